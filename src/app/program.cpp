@@ -1,0 +1,121 @@
+#include "app/program.h"
+
+#include "app/records.h"
+#include "audio/music.h"
+#include "gfx/sprites.h"
+#include "platform/platform.h"
+#include "play/frame.h"
+#include "play/game.h"
+#include "play/input.h"
+#include "player/ship.h"
+#include "scenes/scenes.h"
+#include "world/cues.h"
+#include "world/fixed.h"
+#include "world/objects.h"
+
+namespace zx {
+
+namespace {
+
+void seedLatches() {
+    int32_t bits = readMenuInput();
+    confirmLatch = (bits & INPUT_FIRE) ? 1 : 0;
+    upLatch = (bits & INPUT_UP) ? 1 : 0;
+    downLatch = (bits & INPUT_DOWN) ? 1 : 0;
+    leftLatch = (bits & INPUT_LEFT) ? 1 : 0;
+    rightLatch = (bits & INPUT_RIGHT) ? 1 : 0;
+}
+
+// Two plates of the title sheet stand on screen while the sound bank loads.
+void showLoadingAndLoadSounds() {
+    ImageHandle sheet = loadImage("data/titleback.dat");
+    ImageHandle left = cutImage(0, 23, 200, 65, sheet);
+    ImageHandle right = cutImage(0, 89, 200, 65, sheet);
+    drawImage(119, 220, left);
+    drawImage(319, 220, right);
+    readSoundSwitch();
+    if (soundEnabled > 0) {
+        freeAllSounds();
+        loadSoundBank();
+    }
+    endFrame();
+    freeImage(left);
+    freeImage(right);
+    freeImage(sheet);
+}
+
+bool leaving() { return windowClosed == 1 || escapeRequested == 1; }
+
+void playClosingScenes() {
+    if (gameResult == RESULT_GAME_OVER) {
+        runScoreScreen();
+        return;
+    }
+    if (gameResult != RESULT_ALL_CLEAR) return;
+    if (playMode == PLAY_NORMAL) {
+        runEnding();
+        if (leaving()) return;
+        runStaffRoll();
+        if (leaving()) return;
+    }
+    runScoreScreen();
+}
+
+void clearEveryList() {
+    clearAllLists();
+    playerList.clear();
+}
+
+}  // namespace
+
+bool escapePressed() {
+    if (isKeyDown(KEY_ESCAPE) || windowClosed == 1) escapeRequested = 1;
+    return escapeRequested == 1;
+}
+
+int runProgram() {
+    setWindowTitle("ZEPHRONAX");
+    windowClosed = 0;
+    // The caption asks, in Japanese, whether to start in full screen.
+    if (!askYesNo("FULL SCREEN GO", "フルスクリーンで起動しますか？")) {
+        useWindowedMode();
+        setWindowResizable(1, 1);
+    }
+    if (startKit() == -1) return -1;
+    setScreenMode(SCREEN_W, SCREEN_H, 32, 60);
+
+    loadSharedImages();
+    fillBossMaxHp();
+    readRecords();
+    buildTrigTables();
+    seedLatches();
+    difficulty = NORMAL;
+    showLoadingAndLoadSounds();
+
+    while (quitAll == 0) {
+        titleState = 0;
+        escapeRequested = 0;
+        runOpening();
+        if (leaving()) break;
+        runTitle();
+        if (leaving()) break;
+        lastStage = playMode == PLAY_PRACTICE ? 5 : 6;
+        srand(1);
+        playCue(6);
+        runGame();
+        clearAllLists();
+        if (leaving()) break;
+        storeBest();
+        playClosingScenes();
+        if (leaving()) break;
+        stageFrame = 0;
+    }
+
+    clearEveryList();
+    freeAllImages();
+    if (soundEnabled != 0) freeAllSounds();
+    endKit();
+    return 0;
+}
+
+}  // namespace zx

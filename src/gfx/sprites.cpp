@@ -1,0 +1,8 @@
+#include "gfx/sprites.h"
+
+namespace zx {
+
+void loadSharedImages() {}
+void loadStageImages(int) {}
+
+}  // namespace zx

@@ -1,0 +1,271 @@
+// Placeholder until the SDL2 implementation lands: behaves like the headless platform.
+// and moves only when the frame pacing waits.
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+#include <map>
+#include <sys/stat.h>
+
+namespace zx {
+namespace {
+
+struct Image {
+    std::string sheet;
+    int x = 0, y = 0, w = 0, h = 0;
+    int parent = 0;  // sheet handle of a cut
+};
+
+struct Sound {
+    std::string path;
+    int volume = 10000;
+    int playing = 0;
+};
+
+struct State {
+    std::map<int, Image> images;
+    std::map<int, Sound> sounds;
+    int nextImage = 1;
+    int nextSound = 1;
+    bool requireFiles = true;
+    int pad = 0;
+    int mouse = 0;
+    bool keys[256] = {};
+    bool answerYes = false;
+    std::function<void(int)> hook;
+    int pumped = 0;
+    int closeAt = 0;
+    bool logging = false;
+    std::vector<headless::LogEntry> log;
+    // Like a clock counted since boot: far from 0, so the first frame never waits.
+    long long clock = 1000000;
+    bool startFails = false;
+    int loads = 0;
+    int blend = 0;
+    int blendParam = 0;
+    int endKits = 0, freeAllImages = 0, freeAllSounds = 0, flips = 0;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+bool fileExists(const char* path) {
+    struct stat info;
+    return path != nullptr && stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+const Image* image(ImageHandle h) {
+    auto it = st().images.find(h);
+    return it == st().images.end() ? nullptr : &it->second;
+}
+
+Sound* sound(SoundHandle h) {
+    auto it = st().sounds.find(h);
+    return it == st().sounds.end() ? nullptr : &it->second;
+}
+
+void logDraw(const char* op, const Image& img, int x, int y, double scale, double angle) {
+    if (!st().logging) return;
+    headless::LogEntry e;
+    e.op = op;
+    e.sheet = img.sheet;
+    e.srcX = img.x;
+    e.srcY = img.y;
+    e.srcW = img.w;
+    e.srcH = img.h;
+    e.x = x;
+    e.y = y;
+    e.scale = scale;
+    e.angle = angle;
+    e.blend = st().blend;
+    e.blendParam = st().blendParam;
+    st().log.push_back(e);
+}
+
+void logSound(const char* op, const Sound& s, int value) {
+    if (!st().logging) return;
+    headless::LogEntry e;
+    e.op = op;
+    e.sheet = s.path;
+    e.value = value;
+    st().log.push_back(e);
+}
+
+}  // namespace
+
+bool askYesNo(const char*, const char*) { return st().answerYes; }
+void useWindowedMode() {}
+void setWindowResizable(int, int) {}
+void setWindowTitle(const char*) {}
+int startKit() { return st().startFails ? -1 : 0; }
+void endKit() { ++st().endKits; }
+void setScreenMode(int, int, int, int) {}
+
+int processEvents() {
+    State& s = st();
+    ++s.pumped;
+    if (s.hook) s.hook(s.pumped);
+    return s.closeAt > 0 && s.pumped >= s.closeAt ? -1 : 0;
+}
+
+int nowMillis() { return static_cast<int>(st().clock); }
+void waitMillis(int ms) {
+    if (ms > 0) st().clock += ms;
+}
+
+void setDrawTargetBack() {}
+void clearScreen() {}
+void flipScreen() { ++st().flips; }
+
+ImageHandle loadImage(const char* path) {
+    State& s = st();
+    ++s.loads;
+    if (s.requireFiles && !fileExists(path)) return -1;
+    int h = s.nextImage++;
+    s.images[h] = Image{path, 0, 0, 0, 0, 0};
+    return h;
+}
+
+int loadImageGrid(const char* path, int count, int columns, int, int cellW, int cellH, ImageHandle* out) {
+    ImageHandle sheet = loadImage(path);
+    if (sheet <= 0) return -1;
+    for (int i = 0; i < count; ++i) out[i] = cutImage(cellW * (i % columns), cellH * (i / columns), cellW, cellH, sheet);
+    return 0;
+}
+
+ImageHandle cutImage(int x, int y, int w, int h, ImageHandle sheet) {
+    const Image* parent = image(sheet);
+    if (parent == nullptr) return -1;
+    int handle = st().nextImage++;
+    st().images[handle] = Image{parent->sheet, parent->x + x, parent->y + y, w, h, sheet};
+    return handle;
+}
+
+void freeImage(ImageHandle handle) { st().images.erase(handle); }
+
+void freeAllImages() {
+    ++st().freeAllImages;
+    st().images.clear();
+}
+
+void drawImage(int x, int y, ImageHandle handle) {
+    if (const Image* img = image(handle)) logDraw("image", *img, x, y, 1.0, 0.0);
+}
+
+void drawImageRotated(int cx, int cy, double scale, double angle, ImageHandle handle) {
+    if (const Image* img = image(handle)) logDraw("rotated", *img, cx, cy, scale, angle);
+}
+
+void drawBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
+    if (!st().logging) return;
+    headless::LogEntry e;
+    e.op = "box";
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.colour = colour;
+    e.filled = filled;
+    e.blend = st().blend;
+    e.blendParam = st().blendParam;
+    st().log.push_back(e);
+}
+
+void drawCircle(int x, int y, int radius, uint32_t colour, int filled) {
+    if (!st().logging) return;
+    headless::LogEntry e;
+    e.op = "circle";
+    e.x = x;
+    e.y = y;
+    e.x2 = radius;
+    e.colour = colour;
+    e.filled = filled;
+    e.blend = st().blend;
+    e.blendParam = st().blendParam;
+    st().log.push_back(e);
+}
+
+uint32_t makeColor(int r, int g, int b) {
+    return (static_cast<uint32_t>(r & 255) << 16) | (static_cast<uint32_t>(g & 255) << 8) | static_cast<uint32_t>(b & 255);
+}
+
+void setBlendMode(int mode, int param) {
+    st().blend = mode;
+    st().blendParam = param;
+}
+
+SoundHandle loadSound(const char* path, int) {
+    State& s = st();
+    ++s.loads;
+    if (s.requireFiles && !fileExists(path)) return -1;
+    int h = s.nextSound++;
+    s.sounds[h] = Sound{path, 10000, 0};
+    return h;
+}
+
+void setSoundVolume(int volume, SoundHandle handle) {
+    if (Sound* s = sound(handle)) {
+        s->volume = volume;
+        logSound("volume", *s, volume);
+    }
+}
+
+// A played sound counts as playing until it is stopped; tests end it with stopSound.
+void playSound(SoundHandle handle, int mode) {
+    if (Sound* s = sound(handle)) {
+        s->playing = 1;
+        logSound(mode == PLAY_LOOP ? "loop" : "play", *s, mode);
+    }
+}
+
+void stopSound(SoundHandle handle) {
+    if (Sound* s = sound(handle)) {
+        s->playing = 0;
+        logSound("stop", *s, 0);
+    }
+}
+
+int isSoundPlaying(SoundHandle handle) {
+    const Sound* s = sound(handle);
+    return s != nullptr && s->playing ? 1 : 0;
+}
+
+void freeSound(SoundHandle handle) { st().sounds.erase(handle); }
+
+void freeAllSounds() {
+    ++st().freeAllSounds;
+    st().sounds.clear();
+}
+
+int isKeyDown(int keyCode) { return keyCode >= 0 && keyCode < 256 && st().keys[keyCode] ? 1 : 0; }
+int readPad() { return st().pad; }
+int readMouseButtons() { return st().mouse; }
+
+namespace headless {
+
+void reset() { st() = State{}; }
+void setRequireFiles(bool require) { st().requireFiles = require; }
+void setPad(int bits) { st().pad = bits; }
+void setMouse(int bits) { st().mouse = bits; }
+void setKey(int keyCode, bool down) {
+    if (keyCode >= 0 && keyCode < 256) st().keys[keyCode] = down;
+}
+void setAnswerYes(bool yes) { st().answerYes = yes; }
+void setStartFails(bool fails) { st().startFails = fails; }
+void setFrameHook(std::function<void(int)> hook) { st().hook = std::move(hook); }
+int framesPumped() { return st().pumped; }
+void closeWindowAtFrame(int frame) { st().closeAt = frame; }
+void setLogging(bool on) { st().logging = on; }
+const std::vector<LogEntry>& log() { return st().log; }
+void clearLog() { st().log.clear(); }
+int endKitCalls() { return st().endKits; }
+int freeAllImagesCalls() { return st().freeAllImages; }
+int freeAllSoundsCalls() { return st().freeAllSounds; }
+int flips() { return st().flips; }
+int loadCalls() { return st().loads; }
+int liveImages() { return static_cast<int>(st().images.size()); }
+int liveSounds() { return static_cast<int>(st().sounds.size()); }
+
+}  // namespace headless
+}  // namespace zx

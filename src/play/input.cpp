@@ -1,0 +1,50 @@
+#include "play/input.h"
+
+#include "app/program.h"
+#include "platform/platform.h"
+
+namespace zx {
+
+namespace {
+constexpr int32_t EXTRA_BUTTONS = 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800;
+
+int32_t withMouse(int32_t bits) {
+    int mouse = readMouseButtons();
+    if (mouse & 1) bits |= INPUT_FIRE;
+    if (mouse & 2) bits |= INPUT_BOMB;
+    return bits;
+}
+
+bool indexInBuffer() { return replayIndex >= 0 && replayIndex < REPLAY_BUFFER_SIZE; }
+}  // namespace
+
+int32_t readFrameInput() {
+    int32_t bits = readPad();
+    // Every button past the second bombs too.
+    if (bits & (INPUT_BOMB | EXTRA_BUTTONS)) bits |= INPUT_BOMB;
+    bits = withMouse(bits);
+    if (playMode == PLAY_NORMAL && indexInBuffer()) {
+        replayBuffer[replayIndex] = static_cast<uint8_t>((bits & 0xFF) % 255);
+    }
+    return bits;
+}
+
+int32_t readMenuInput() { return withMouse(readPad()); }
+
+void takeFrameInput() {
+    ++replayIndex;
+    if (playMode == PLAY_REPLAY) {
+        inputBits = indexInBuffer() ? static_cast<int8_t>(replayBuffer[replayIndex]) : 0;
+    } else {
+        inputBits = readFrameInput();
+    }
+}
+
+void srand(uint32_t seed) { randState = seed; }
+
+int32_t rand() {
+    randState = randState * 214013u + 2531011u;
+    return static_cast<int32_t>((randState >> 16) & 0x7FFF);
+}
+
+}  // namespace zx

@@ -1,0 +1,107 @@
+#include "play/state_hash.h"
+
+#include "app/program.h"
+#include "play/game.h"
+#include "play/input.h"
+#include "player/ship.h"
+#include "player/shots.h"
+#include "world/objects.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+namespace zx {
+
+namespace {
+
+// FNV-1a, 64-bit.
+struct Hasher {
+    uint64_t h = 14695981039346656037ull;
+
+    void bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    }
+
+    template <class T>
+    void value(const T& v) {
+        bytes(&v, sizeof v);
+    }
+
+    // The record's data after its links; for the parent only whether there is one.
+    void object(const GameObject& o) {
+        value(static_cast<int32_t>(o.parent != nullptr));
+        bytes(&o.x, sizeof(GameObject) - offsetof(GameObject, x));
+    }
+
+    void list(const ObjectList& l) {
+        int32_t count = 0;
+        for (const GameObject* p = l.first; p != nullptr; p = p->next, ++count) object(*p);
+        value(count);
+    }
+
+    template <class T, class Field>
+    void records(const NodeList<T>& l, Field first) {
+        int32_t count = 0;
+        for (const T* p = l.first; p != nullptr; p = p->next, ++count) {
+            const auto* start = reinterpret_cast<const unsigned char*>(p);
+            size_t offset = reinterpret_cast<const unsigned char*>(&(p->*first)) - start;
+            bytes(start + offset, sizeof(T) - offset);
+        }
+        value(count);
+    }
+};
+
+}  // namespace
+
+uint64_t stateHash() {
+    Hasher h;
+    h.object(playerList.self);
+    for (const ObjectList* l : {&bossList, &bossPartList, &enemyList, &enemyBulletList, &effectList, &carrierList,
+                                &debrisList}) {
+        h.list(*l);
+    }
+    h.records(signList, &Marker::x);
+    h.records(popupList, &Marker::x);
+    h.records(sceneryList, &SceneryObject::started);
+    h.value(shotTable);
+
+    h.value(stageNumber);
+    h.value(difficulty);
+    h.value(playMode);
+    h.value(gameResult);
+    h.value(score);
+    h.value(stageEnded);
+    h.value(stageClearTimer);
+    h.value(clearCounts);
+    h.value(easyFireBan);
+    h.value(dockTimer);
+    h.value(blastX);
+    h.value(blastY);
+    h.value(blastRadius);
+    h.value(inputBits);
+    h.value(replayIndex);
+    h.value(randState);
+
+    h.value(stageFrame);
+    h.value(weapon);
+    h.value(weaponArmour);
+    h.value(bombStock);
+    h.value(bombTimer);
+    h.value(bombKind);
+    h.value(bombEffectTimer);
+    h.value(chargeBlock);
+    h.value(gunCooldown);
+    h.value(hurtTimer);
+    h.value(deathTimer);
+    h.value(freezeTimer);
+    h.value(ceaseFireTimer);
+    h.value(lostWeapon);
+    h.value(nearestBulletDist);
+    return h.h;
+}
+
+}  // namespace zx

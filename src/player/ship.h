@@ -1,0 +1,28 @@
+// The player ship: its record is playerList.self; these are the globals around it.
+#pragma once
+
+#include <cstdint>
+
+namespace zx {
+
+constexpr int16_t WEAPON_NONE = 0;
+constexpr int16_t WEAPON_ROCKET = 1;
+constexpr int16_t WEAPON_NEEDLE = 2;
+constexpr int16_t WEAPON_THUNDER = 3;
+constexpr int16_t WEAPON_DRILL = 4;
+
+inline int32_t stageFrame = 0;
+inline int16_t weapon = WEAPON_NONE;
+inline int16_t weaponArmour[5] = {};  // [1..4]; 0 = part destroyed
+inline int32_t bombStock = 0;
+inline int32_t bombTimer = 0, bombKind = 0, bombEffectTimer = 0;
+inline int32_t chargeBlock = 0;
+inline int32_t gunCooldown[11] = {};
+inline int32_t hurtTimer = 0;
+inline int32_t deathTimer = 0;
+inline int32_t freezeTimer = 0;
+inline int32_t ceaseFireTimer = 0;
+inline int32_t lostWeapon = -1;
+inline int32_t nearestBulletDist = 640;
+
+}  // namespace zx

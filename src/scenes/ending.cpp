@@ -1,0 +1,8 @@
+#include "scenes/scenes.h"
+
+namespace zx {
+
+void runEnding() {}
+void runStaffRoll() {}
+
+}  // namespace zx

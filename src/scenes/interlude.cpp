@@ -1,0 +1,8 @@
+#include "scenes/scenes.h"
+
+namespace zx {
+
+void runStageInterlude() {}
+void runFinalStageInterlude() {}
+
+}  // namespace zx

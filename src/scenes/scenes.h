@@ -1,0 +1,17 @@
+// The scenes around play. Each runs its own frames and returns when done, or at once when
+// Escape is pressed or the window closes (escapeRequested or windowClosed set).
+#pragma once
+
+namespace zx {
+
+void runOpening();
+void runTitle();
+// Between stages; also counts the cleared stage for the current weapon.
+void runStageInterlude();
+// Between stages 5 and 6.
+void runFinalStageInterlude();
+void runEnding();
+void runStaffRoll();
+void runScoreScreen();
+
+}  // namespace zx

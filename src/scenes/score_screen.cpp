@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace zx {
+
+void runScoreScreen() {}
+
+}  // namespace zx

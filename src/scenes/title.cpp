@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace zx {
+
+void runTitle() {}
+
+}  // namespace zx

@@ -1,0 +1,65 @@
+#include "app/program.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "play/input.h"
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace zx {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::freshWorld();
+        headless::setRequireFiles(false);
+    }
+};
+
+TEST_F(ProgramTest, KitFailureEndsBeforeLoadingAnything) {
+    headless::setStartFails(true);
+    EXPECT_EQ(runProgram(), -1);
+    EXPECT_EQ(headless::loadCalls(), 0);
+    EXPECT_EQ(headless::endKitCalls(), 0);
+}
+
+TEST_F(ProgramTest, EscapeEndsTheProgramCleanly) {
+    headless::setFrameHook([](int frame) {
+        if (frame == 5) headless::setKey(KEY_ESCAPE, true);
+    });
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(escapeRequested, 1);
+    EXPECT_EQ(headless::endKitCalls(), 1);
+    EXPECT_EQ(headless::freeAllImagesCalls(), 1);
+    EXPECT_EQ(headless::liveImages(), 0);
+}
+
+TEST_F(ProgramTest, ClosingTheWindowEndsTheProgramCleanly) {
+    headless::closeWindowAtFrame(4);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(windowClosed, 1);
+    EXPECT_EQ(headless::framesPumped(), 4);
+    EXPECT_EQ(headless::endKitCalls(), 1);
+}
+
+TEST_F(ProgramTest, SoundOffSkipsFreeingSounds) {
+    soundEnabled = 0;
+    headless::closeWindowAtFrame(2);
+    runProgram();
+    EXPECT_EQ(headless::freeAllSoundsCalls(), 0);
+}
+
+TEST_F(ProgramTest, ButtonsHeldAtStartUpSetTheLatches) {
+    headless::setPad(INPUT_FIRE | INPUT_LEFT);
+    headless::closeWindowAtFrame(1);
+    runProgram();
+    EXPECT_EQ(confirmLatch, 1);
+    EXPECT_EQ(leftLatch, 1);
+    EXPECT_EQ(rightLatch, 0);
+    EXPECT_EQ(upLatch, 0);
+    EXPECT_EQ(downLatch, 0);
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,40 @@
+#include "test_support.h"
+
+#include "app/program.h"
+#include "play/frame.h"
+#include "play/game.h"
+#include "play/input.h"
+#include "player/ship.h"
+#include "player/shots.h"
+#include "platform/headless.h"
+#include "world/cues.h"
+#include "world/fixed.h"
+#include "world/objects.h"
+
+namespace zx::test {
+
+void freshWorld() {
+    headless::reset();
+    clearAllLists();
+    playerList.clear();
+    buildTrigTables();
+    windowClosed = 0;
+    escapeRequested = 0;
+    quitAll = 0;
+    stageNumber = 0;
+    playMode = PLAY_NORMAL;
+    gameResult = RESULT_ABANDONED;
+    difficulty = NORMAL;
+    soundEnabled = 1;
+    lastFrameTime = 0;
+    replayIndex = REPLAY_START_INDEX;
+    inputBits = 0;
+    srand(1);
+    stageFrame = 0;
+    weapon = WEAPON_NONE;
+    bombStock = 0;
+    deathTimer = 0;
+    for (int32_t& w : cueWait) w = 0;
+}
+
+}  // namespace zx::test

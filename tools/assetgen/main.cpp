@@ -1,0 +1,26 @@
+// zx_assetgen OUTDIR        writes every file the game loads under OUTDIR/data
+// zx_assetgen --preview OUT.png
+#include "assetgen.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--preview") == 0) {
+        zx::assetgen::writePreview(argv[2]);
+        return 0;
+    }
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zx_assetgen OUTDIR | zx_assetgen --preview OUT.png\n");
+        return 2;
+    }
+    std::string data = std::string(argv[1]) + "/data";
+    std::filesystem::create_directories(data);
+    // Pictures and sounds share nothing, so they are made side by side.
+    std::thread sounds([&] { zx::assetgen::writeSounds(data); });
+    zx::assetgen::writeImages(data);
+    sounds.join();
+    return 0;
+}
