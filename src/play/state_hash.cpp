@@ -1,11 +1,18 @@
 #include "play/state_hash.h"
 
 #include "app/program.h"
+#include "bosses/bosses.h"
+#include "bullets/bullets.h"
+#include "effects/markers.h"
 #include "play/game.h"
 #include "play/input.h"
 #include "player/ship.h"
+#include "player/carriers.h"
 #include "player/shots.h"
+#include "player/weapons.h"
+#include "stage/timeline.h"
 #include "world/objects.h"
+#include "world/pressure.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -101,6 +108,33 @@ uint64_t stateHash() {
     h.value(ceaseFireTimer);
     h.value(lostWeapon);
     h.value(nearestBulletDist);
+    h.value(pressure);
+    h.value(shipVariant);
+
+    h.value(scrollPixels);
+    h.value(scrollHalfPixels);
+    h.value(scrollSpeed);
+    h.value(scrollFraction);
+    h.value(scrollPaused);
+    h.value(timelineCursor);
+    h.value(columnCursor);
+    h.value(columnWarmup);
+    h.value(spawnBlock);
+    h.value(timelineHold);
+    h.value(bossApproach);
+    h.value(stagePhase);
+
+    h.value(bulletCancelTimer);
+    h.value(bossTimeLeft);
+    h.value(bossHpShown);
+    h.value(fleetTimer);
+    h.value(sceneryClearRadius);
+    h.value(stage1BossX);
+    h.value(bossCharge);
+    h.value(carrierPresence);
+    h.value(nextCarrier);
+    h.value(nextCarrier2);
+    h.value(sceneryBehindBosses);
     return h.h;
 }
 

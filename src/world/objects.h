@@ -148,6 +148,14 @@ inline MarkerList signList;
 inline MarkerList popupList;
 inline SceneryList sceneryList;
 
+// Runs step on every node from first to last and removes each node for which it returns true.
+// Nodes appended during the walk are visited in the same walk.
+template <class T, class Step>
+void walkList(NodeList<T>& list, Step step) {
+    T* p = list.first;
+    while (p != nullptr) p = step(*p) ? list.remove(p) : p->next;
+}
+
 // The ship is the record embedded in playerList.
 inline GameObject& ship() { return playerList.self; }
 

@@ -1,0 +1,15 @@
+// Score-multiplier popups, timed signs and background set pieces.
+#pragma once
+
+#include <cstdint>
+
+namespace zx {
+
+// Set by the cycling set pieces so that they are drawn behind the bosses.
+inline int32_t sceneryBehindBosses = 0;
+
+void popupManager();
+void signManager();
+void sceneryManager();
+
+}  // namespace zx
