@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "app/program.h"
+#include "audio/music.h"
 #include "play/frame.h"
 #include "play/game.h"
 #include "play/input.h"
@@ -34,7 +35,17 @@ void freshWorld() {
     weapon = WEAPON_NONE;
     bombStock = 0;
     deathTimer = 0;
-    for (int32_t& w : cueWait) w = 0;
+    for (int n = 0; n < CUE_COUNT; ++n) {
+        cueSound[n] = 0;
+        cueCooldown[n] = 0;
+        cueWait[n] = 0;
+    }
+    for (int s = 0; s < MUSIC_SLOTS; ++s) {
+        musicSound[s] = 0;
+        musicMode[s] = MUSIC_ONCE;
+    }
+    currentSlot = -1;
+    musicSet = -1;
 }
 
 }  // namespace zx::test

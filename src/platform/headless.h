@@ -40,6 +40,9 @@ int framesPumped();
 // The window counts as closed from that processEvents call on (0 = never).
 void closeWindowAtFrame(int frame);
 
+// Every playing sound loaded from path ends as if it had played to its end (nothing is logged).
+void finishSound(const std::string& path);
+
 void setLogging(bool on);
 const std::vector<LogEntry>& log();
 void clearLog();

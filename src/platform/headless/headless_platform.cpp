@@ -211,7 +211,7 @@ void setSoundVolume(int volume, SoundHandle handle) {
     }
 }
 
-// A played sound counts as playing until it is stopped; tests end it with stopSound.
+// A played sound counts as playing until it is stopped, or until a test says it has ended.
 void playSound(SoundHandle handle, int mode) {
     if (Sound* s = sound(handle)) {
         s->playing = 1;
@@ -256,6 +256,11 @@ void setStartFails(bool fails) { st().startFails = fails; }
 void setFrameHook(std::function<void(int)> hook) { st().hook = std::move(hook); }
 int framesPumped() { return st().pumped; }
 void closeWindowAtFrame(int frame) { st().closeAt = frame; }
+void finishSound(const std::string& path) {
+    for (auto& entry : st().sounds) {
+        if (entry.second.path == path) entry.second.playing = 0;
+    }
+}
 void setLogging(bool on) { st().logging = on; }
 const std::vector<LogEntry>& log() { return st().log; }
 void clearLog() { st().log.clear(); }
