@@ -1,6 +1,116 @@
 #include "effects/effects.h"
 
+#include "play/input.h"
+#include "world/cues.h"
+#include "world/fixed.h"
+
 namespace zx {
+
+namespace {
+
+struct EffectKind {
+    int32_t steps;     // the effect ends once more steps than this have passed
+    int32_t cells;     // animFrame counts modulo this
+    int32_t period;    // an animation step every period + 1 frames
+    int32_t halfSize;  // half the picture size; 0 is not drawn
+    bool loud;         // the delayed-explosion cue when it starts
+    int32_t flash;     // emitters: the hit flash left every 8 frames, else -1
+};
+
+constexpr EffectKind EFFECT_KINDS[] = {
+    {9, 10, 3, 40, false, -1},   // 0 medium explosion
+    {9, 10, 2, 24, false, -1},   // 1 small explosion
+    {11, 12, 3, 80, true, -1},   // 2 large explosion
+    {4, 5, 4, 29, false, -1},    // 3 spark
+    {11, 12, 3, 100, true, -1},  // 4 huge explosion
+    {5, 6, 2, 40, false, -1},    // 5 punch hit flash
+    {5, 6, 2, 40, false, -1},    // 6 drill hit flash
+    {5, 6, 2, 32, false, -1},    // 7 smoke
+    {7, 8, 4, 96, true, -1},     // 8 boss explosion
+    {7, 8, 4, 32, false, -1},    // 9 explosion
+    {7, 8, 4, 16, false, -1},    // 10 small burst
+};
+constexpr int32_t FIRST_EMITTER = 100;
+constexpr EffectKind EMITTER_KINDS[] = {
+    {8, 9, 1, 0, false, 0},
+    {8, 9, 1, 0, false, 1},
+    {8, 9, 1, 0, false, 9},
+    {8, 9, 1, 0, false, 10},
+};
+// Unknown kinds end after their first step. With no cells to count through, their picture stays
+// on cell 0.
+constexpr EffectKind OTHER_KIND = {0, 0, 0, 40, false, -1};
+
+constexpr int32_t count(const auto& table) { return static_cast<int32_t>(sizeof table / sizeof table[0]); }
+
+const EffectKind& effectKind(int32_t kind) {
+    if (kind >= 0 && kind < count(EFFECT_KINDS)) return EFFECT_KINDS[kind];
+    if (kind >= FIRST_EMITTER && kind < FIRST_EMITTER + count(EMITTER_KINDS)) {
+        return EMITTER_KINDS[kind - FIRST_EMITTER];
+    }
+    return OTHER_KIND;
+}
+
+void setVelocity(GameObject& o) {
+    int32_t a = wrapAngle(o.angle);
+    o.vx = cosTable[a] * o.speed;
+    o.vy = sinTable[a] * o.speed;
+}
+
+// True when the effect has run through its steps.
+bool stepEffect(GameObject& e) {
+    const EffectKind& k = effectKind(e.kind);
+    if (e.state == STATE_NEW) {
+        if (--e.timer >= 0) return false;
+        if (k.loud) playCue(17);
+        e.state = STATE_ACTIVE;
+    }
+    if (e.age < 256) ++e.age;
+    setVelocity(e);
+    e.x += e.vx;
+    e.y += e.vy;
+    e.frame = (e.frame + 1) % 65535;
+    e.hitHalfW = k.halfSize;
+    if (k.flash >= 0 && e.frame % 8 == 0) spawnHitFlash(effectList, e.x, e.y, k.flash);
+    if (++e.animCounter > k.period) {
+        e.animCounter = 0;
+        e.animFrame = k.cells > 0 ? (e.animFrame + 1) % k.cells : 0;
+        ++e.animSteps;
+        if (e.speed > 2) --e.speed;
+    }
+    return e.animSteps > k.steps;
+}
+
+// Smoke puffs and falling debris drift left and fade through eight cells.
+void stepPuff(GameObject& d) {
+    if (d.state == STATE_NEW) {
+        d.state = STATE_ACTIVE;
+        d.vx = d.vy = 0;
+        d.auxX = d.auxY = 0;
+        d.angle = 512;
+        d.hitOffX = d.hitOffY = 11;  // half the picture, to centre the drawing
+        d.work0 = d.work1 = d.work2 = d.work3 = d.work4 = d.work5 = 0;
+        d.speed = 40;
+        d.animFrame = 0;
+        return;
+    }
+    if (d.state != STATE_ACTIVE) return;
+    moveAlong(d, d.angle);
+    d.frame = (d.frame + 1) % 255;
+    if (d.frame % 4 == 0) ++d.animFrame;
+    if (d.animFrame > 7) d.state = STATE_FINISHED;
+}
+
+// A blast ring grows to 180 px and fades out over 50 frames.
+void stepRing(GameObject& d) {
+    d.frame = (d.frame + 1) % 255;
+    d.animFrame = d.frame >= 46 ? 3 : d.frame > 40 ? 2 : d.frame > 35 ? 1 : 0;
+    if (d.work0 < 40) ++d.work0;
+    d.hitHalfW = d.hitHalfH = d.work0 * 45 / 10;
+    if (d.frame > 50) d.state = STATE_FINISHED;
+}
+
+}  // namespace
 
 GameObject* spawnEffect(ObjectList& list, int32_t x, int32_t y, int32_t speed, int32_t angle, int32_t kind) {
     GameObject* e = newObject(list);
@@ -16,15 +126,49 @@ GameObject* spawnHitFlash(ObjectList& list, int32_t x, int32_t y, int32_t kind) 
     return spawnEffect(list, x, y, 0, 512, kind);
 }
 
-void spawnSparks(ObjectList&, int32_t, int32_t) {}
-void spawnExplosion(ObjectList&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void spawnSparks(ObjectList& list, int32_t x, int32_t y) {
+    for (int i = 0; i < 4; ++i) {
+        int32_t angle = rand() % 600 + 300;
+        int32_t speed = rand() % 32 + 4;
+        setVelocity(*spawnEffect(list, x, y, speed, angle, 3));
+    }
+}
+
+void spawnExplosion(ObjectList& list, int32_t x, int32_t y, int32_t count, int32_t radius, int32_t delayStep,
+                    int32_t type, int32_t sparks) {
+    int32_t ringRadius = count == 1 ? 0 : radius;
+    for (int32_t i = 0; i < count; i += 2) {
+        int32_t o = i * (1024 / count);
+        int32_t around = (o + 384) % 1024;
+        GameObject* piece = spawnEffect(list, x + cosTable[around] * ringRadius * 4,
+                                        y + sinTable[around] * ringRadius * 4, 0, (o + 256) % 1024, type);
+        piece->timer = delayStep * i + 4;
+    }
+    if (sparks <= 0 || radius <= 0) return;
+    int32_t emitter = type == 8 ? 102 : type == 9 ? 103 : 101;
+    for (int32_t i = 0; i < sparks; ++i) {
+        int32_t timer = rand() % 4;
+        int32_t angle = rand() % 1024;
+        GameObject* e = spawnEffect(list, x + radius * cosTable[angle] * 4, y + radius * sinTable[angle] * 4,
+                                    radius * 4 / 15, angle, emitter);
+        e->timer = timer;
+        setVelocity(*e);
+    }
+}
 
 void effectManager() {
-    walkList(effectList, [](GameObject& e) { return e.state == STATE_FINISHED; });
+    walkList(effectList, [](GameObject& e) { return stepEffect(e); });
 }
 
 void debrisManager() {
-    walkList(debrisList, [](GameObject& d) { return d.state == STATE_FINISHED; });
+    walkList(debrisList, [](GameObject& d) {
+        if (d.kind == 1 || d.kind == 3) {
+            stepPuff(d);
+        } else if (d.kind == 2) {
+            stepRing(d);
+        }
+        return d.state == STATE_FINISHED;
+    });
 }
 
 }  // namespace zx
