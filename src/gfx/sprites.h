@@ -33,10 +33,23 @@ inline ImageHandle bigDigitImages[10][3];  // [digit][colour]
 inline ImageHandle smallDigitImages[10][3];
 inline ImageHandle bigTimesImages[3];
 inline ImageHandle smallTimesImages[3];
+// The ship's charge flash [0] and the four cells [1..4] of the aura that shows how near bullets are.
+inline ImageHandle auraImages[5];
+// The hint shown under the ship at the start of stage 1.
+inline ImageHandle hintImage;
+// The drill turning on the ship's nose while the drill fires.
+inline ImageHandle drillImages[4];
 
 // Cuts every shared picture at start-up.
 void loadSharedImages();
 // Replaces the per-stage set; n = 0 frees it only; the loaded stage again does nothing.
 void loadStageImages(int n);
+
+// Bitmap text: 18-pixel glyphs; codes outside 0..127 draw glyph 0.
+void drawText(int x, int y, const char* text);
+// Decimal digits right-aligned, the last at x + 18 places; at most places + 1 digits.
+void drawNumber(int x, int y, int32_t value, int places);
+// A times sign and the digits of value, centred on (x, y) and kept inside the screen.
+void drawPopupNumber(int x, int y, int32_t big, int32_t value, int32_t colour);
 
 }  // namespace zx

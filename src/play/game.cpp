@@ -1,16 +1,124 @@
 #include "play/game.h"
 
+#include "app/program.h"
+#include "audio/music.h"
+#include "bosses/bosses.h"
+#include "bullets/bullets.h"
+#include "effects/effects.h"
+#include "effects/markers.h"
+#include "enemies/enemies.h"
+#include "gfx/sprites.h"
+#include "platform/platform.h"
+#include "play/frame.h"
+#include "play/input.h"
+#include "player/carriers.h"
+#include "player/ship.h"
 #include "player/shots.h"
+#include "render/render.h"
+#include "scenes/scenes.h"
+#include "player/weapons.h"
+#include "stage/timeline.h"
+#include "world/fixed.h"
 #include "world/objects.h"
+#include "world/pressure.h"
 
 namespace zx {
+
+namespace {
+
+// The list managers, in the order every frame runs them.
+constexpr void (*frameManagers[])() = {
+    bossManager, bossPartManager, enemyManager, shotManager,  bulletManager,  effectManager,
+    carrierManager, signManager, popupManager, debrisManager, sceneryManager,
+};
+
+// The loading pictures: cuts of data/load.dat over a fill colour (picture 0 uses a title plate).
+struct LoadCut {
+    int x, y, w, h, drawX, drawY;
+};
+struct LoadingPicture {
+    int r, g, b;
+    LoadCut a, b2;
+};
+constexpr LoadingPicture loadingPictures[6] = {
+    {0, 0, 0, {0, 0, 0, 0, 0, 0}, {1, 364, 263, 39, 188, 220}},
+    {248, 204, 136, {0, 0, 175, 184, 51, 180}, {0, 348, 406, 54, 203, 217}},
+    {152, 208, 112, {175, 0, 154, 107, 20, 185}, {0, 240, 406, 54, 203, 217}},
+    {228, 170, 164, {329, 0, 183, 107, 46, 216}, {0, 294, 406, 54, 203, 217}},
+    {4, 128, 140, {358, 107, 154, 130, 27, 170}, {0, 402, 406, 54, 203, 217}},
+    {0, 0, 0, {0, 0, 0, 0, 0, 0}, {0, 457, 512, 52, 64, 214}},
+};
+
+struct LoadedPicture {
+    ImageHandle sheet = 0, a = 0, b = 0;
+};
+
+ImageHandle drawCut(const LoadCut& cut, ImageHandle sheet) {
+    if (cut.w == 0) return 0;
+    ImageHandle h = cutImage(cut.x, cut.y, cut.w, cut.h, sheet);
+    drawImage(cut.drawX, cut.drawY, h);
+    return h;
+}
+
+LoadedPicture drawLoadingScreen() {
+    int index = stageNumber == 1 || stageNumber == 6 ? stageNumber - 1 : rand() % 4 + 1;
+    const LoadingPicture& p = loadingPictures[index];
+    LoadedPicture loaded;
+    loaded.sheet = loadImage(index > 0 ? "data/load.dat" : "data/titleback.dat");
+    drawBox(0, 0, SCREEN_W, SCREEN_H, makeColor(p.r, p.g, p.b), 1);
+    loaded.a = drawCut(p.a, loaded.sheet);
+    loaded.b = drawCut(p.b2, loaded.sheet);
+    return loaded;
+}
+
+void freePicture(const LoadedPicture& p) {
+    freeImage(p.a);
+    freeImage(p.b);
+    freeImage(p.sheet);
+}
+
+void zeroStageTimers() {
+    hurtTimer = 0;
+    for (int32_t& block : spawnBlock) block = 0;
+    timelineHold = 0;
+    carrierPresence = 0;
+    bulletCancelTimer = 0;
+    fleetTimer = 0;
+    sceneryClearRadius = 0;
+    bossCharge = 0;
+    sceneryBehindBosses = 0;
+}
+
+void updateBlast() {
+    if (blastX >= 10000) return;
+    blastRadius += 16;
+    if (blastRadius > 800) blastRadius = 800;
+    int32_t dx = screenX(ship().x) / ONE_PIXEL - blastX;
+    int32_t dy = screenY(ship().y) / ONE_PIXEL - blastY;
+    if (dx * dx + dy * dy < blastRadius * blastRadius) damagePlayer(10000);
+}
+
+void updateFrame() {
+    updateWorld();
+    shipVariant = 0;
+    for (auto manager : frameManagers) manager();
+    if (bossApproach == 1) {
+        playMusicSlot(1);
+        playMusicSlot(2);
+    }
+    if (stageClearTimer == 0 && stagePhase >= 1 && stagePhase <= 9 && bossTimeLeft > 0) --bossTimeLeft;
+    updateBlast();
+    if (freezeTimer <= 0 && hurtTimer > 0) --hurtTimer;
+}
+
+bool leaving() { return escapeRequested == 1 || windowClosed == 1; }
+
+}  // namespace
 
 void fillBossMaxHp() {
     constexpr int32_t fullHp[7] = {0, 50000, 60000, 45000, 60000, 80000, 150000};
     for (int i = 0; i < 7; ++i) bossMaxHp[i] = fullHp[i];
 }
-
-void runGame() {}
 
 void clearAllLists() {
     bossList.clear();
@@ -24,6 +132,131 @@ void clearAllLists() {
     popupList.clear();
     debrisList.clear();
     sceneryList.clear();
+}
+
+void resetGame() {
+    resetShipForGame();
+    score = 0;
+    pressure = 0;
+    weapon = WEAPON_NONE;
+    lostWeapon = -1;
+    bombStock = 0;
+    dockTimer = 0;
+    flashAlpha = 0;
+    for (int16_t& armour : weaponArmour) armour = 36;
+    nextCarrier = 1;
+    nextCarrier2 = 2;
+
+    zeroStageTimers();
+    for (int16_t& count : clearCounts) count = 0;
+    blastRadius = 0;
+    stageFrame = 0;
+    scrollPixels = scrollHalfPixels = scrollSpeed = scrollFraction = scrollPaused = 0;
+    timelineCursor = columnCursor = columnWarmup = 0;
+    for (int32_t& cooldown : gunCooldown) cooldown = 0;
+    deathTimer = freezeTimer = ceaseFireTimer = 0;
+    stagePhase = PHASE_PLAY;
+    replayIndex = REPLAY_START_INDEX;
+
+    if (playMode == PLAY_PRACTICE) {
+        pressure = practiceLevel * 2;
+        weapon = practiceWeapon;
+        if (weapon > 0) {
+            bombStock = 1;
+            pickNextCarriers(weapon);
+        }
+    }
+    easyFireBan = stageNumber == 1 && difficulty == EASY ? 1 : 0;
+}
+
+bool startStage() {
+    bossMaxHp[1] = difficulty == EASY ? 35000 : 50000;
+    stageEnded = 0;
+    bossTimeLeft = 10000;
+    clearAllLists();
+    halfWidth = 320;
+    halfHeight = 240;
+    LoadedPicture loading = drawLoadingScreen();
+    if (endFrame() == -1) {
+        freePicture(loading);
+        return false;
+    }
+    zeroStageTimers();
+    blastRadius = 0;
+    blastX = blastY = 10000;
+    stageFrame = 0;
+    resetStageScript();
+    stagePhase = PHASE_PLAY;
+    bossApproach = 0;
+    stageClearTimer = 0;
+    gameResult = RESULT_ABANDONED;
+    selectMusicSet(stageNumber);
+    loadStageImages(stageNumber);
+    freePicture(loading);
+    playMusicSlot(0);
+    resetShipForStage();
+    flashAlpha = 0;
+    return true;
+}
+
+bool runFrame() {
+    nearestBulletDist = 640;
+    if (ceaseFireTimer > 0) --ceaseFireTimer;
+    if (dockTimer > 0) {
+        if (dockTimer >= 20) freezeTimer = 2;
+        if (dockTimer == 20) bulletCancelTimer = 10;
+        --dockTimer;
+    }
+    if (freezeTimer > 0) {
+        --freezeTimer;
+    } else if (stageClearTimer <= 200) {
+        updateFrame();
+    }
+    if (stageEnded == 0) renderFrame();
+    if (endFrame() == -1) return false;
+    if (isKeyDown(KEY_ESCAPE) || windowClosed == 1) {
+        escapeRequested = 1;
+        stageEnded = 1;
+        stageNumber = 0;
+        return false;
+    }
+    if (isKeyDown(KEY_SPACE)) {
+        stageEnded = 1;
+        stageNumber = 0;
+        return false;
+    }
+    if (stageClearTimer > 600) {
+        stageEnded = 1;
+        ++stageNumber;
+        if (stageNumber > 6) {
+            ++clearCounts[weapon];
+            stageNumber = 0;
+            gameResult = RESULT_ALL_CLEAR;
+        }
+    }
+    return stageEnded == 0;
+}
+
+void runGame() {
+    resetGame();
+    while (stageNumber > 0) {
+        if (!startStage()) break;
+        while (runFrame()) {
+        }
+        if (stageClearTimer > 600 && stageNumber > 0) {
+            runStageInterlude();
+            if (stageNumber > lastStage) {
+                stageNumber = 0;
+                gameResult = RESULT_ALL_CLEAR;
+            }
+            if (leaving()) break;
+            if (playMode != PLAY_PRACTICE && stageNumber == 6) {
+                runFinalStageInterlude();
+                if (leaving()) break;
+            }
+        }
+        if (leaving()) break;
+    }
 }
 
 }  // namespace zx

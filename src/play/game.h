@@ -14,9 +14,19 @@ inline uint8_t easyFireBan = 0;
 inline int32_t dockTimer = 0;
 inline int32_t blastX = 10000, blastY = 10000, blastRadius = 0;
 
+// The practice settings chosen on the title.
+inline int32_t practiceLevel = 0;
+inline int16_t practiceWeapon = 0;
+
 void fillBossMaxHp();
 // The per-game reset and the stage loop; the outer loop reads gameResult afterwards.
 void runGame();
+// The pieces of runGame, for tests and tools that drive frames themselves.
+void resetGame();
+// Stage set-up through the loading screen and the stage's images and music; false when the window closed.
+bool startStage();
+// One pass of the frame loop; false when the loop is to stop.
+bool runFrame();
 // Empties every object list, in the order a stage start uses.
 void clearAllLists();
 

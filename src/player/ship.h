@@ -25,4 +25,12 @@ inline int32_t ceaseFireTimer = 0;
 inline int32_t lostWeapon = -1;
 inline int32_t nearestBulletDist = 640;
 
+// The ship's start values of a game and of a stage.
+void resetShipForGame();
+void resetShipForStage();
+// The per-frame update: the ship, the shared timers, the stage script, the weapons and pressure.
+void updateWorld();
+// Damage from enemies, bullets and bosses; nothing while the ship is already down.
+void damagePlayer(int32_t amount);
+
 }  // namespace zx

@@ -7,6 +7,9 @@ namespace zx {
 
 // Set while the rocket punch is out, so the ship is drawn without its fist; cleared every update.
 inline int32_t shipVariant = 0;
+// Set by the weapons step while the drill fires or the drill bomb runs, for the drill drawn on the nose.
+inline int32_t drillFiring = 0;
+inline int32_t drillBombing = 0;
 
 // The weapons step of the world update: gun cooldowns, bomb, charged shot, normal fire, thunder burst.
 void updateWeapons();
