@@ -3,11 +3,27 @@
 
 #include "world/objects.h"
 
+#include <cstdint>
+
 namespace zx {
 
+// Pixels beyond the play area at which an enemy is dropped; 10000 and above: never.
+constexpr int32_t DEFAULT_MARGIN = 120;
+constexpr int32_t NEVER_LEAVES = 10000;
+
 void enemyManager();
+// The margin of a kind in a stage.
+int32_t enemyMargin(int32_t kind, int32_t stage);
+
 // Finishes an enemy or boss object: cue 5, the death sequence, and its score with a multiplier
-// popup while the stage is in normal play.
+// popup while the stage is in normal play. popups is the caller's popup list, always popupList.
 void destroyEnemy(GameObject& target, MarkerList& popups);
+
+// What ramming the ship costs it: 5 to 10 energy, the heavier the body the more.
+int32_t contactDamage(const GameObject& body);
+// An enemy or boss body in state 1 or 2 at full scale against an unprotected ship: the ship takes
+// the contact damage and a body of 100 hp or less is destroyed.
+void ramShip(GameObject& body);
+bool outsidePlayArea(const GameObject& o, int32_t margin);
 
 }  // namespace zx

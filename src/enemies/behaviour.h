@@ -1,0 +1,131 @@
+// The skeleton every enemy behaviour follows, and the small steps they share: start values, the
+// start delay, the death burst, aiming at the ship and firing on a period. Bosses reuse them too.
+#pragma once
+
+#include "effects/effects.h"
+#include "world/fixed.h"
+#include "world/objects.h"
+#include "world/spawn.h"
+
+#include <cstdint>
+
+namespace zx {
+
+// The values a behaviour sets on its first update; the rest of the start is common.
+struct EnemyStart {
+    int32_t hp = 0;
+    int32_t radius = 0;  // hit box 1 as a circle centred on the object
+    int32_t speed = 0;
+    int32_t timer = 0;   // start delay
+    int32_t scale = 100;
+    int32_t points = -1;  // -1: the starting hp
+    // Most behaviours keep the spawn's param as their heading in baseAngle and draw the sprite
+    // facing left; the rest turn the sprite itself and keep the param in angle.
+    bool turnsSprite = false;
+};
+
+// First update (state 1): every field the common code relies on, then state 2. Nothing moves.
+inline void startEnemy(GameObject& e, const EnemyStart& s) {
+    e.state = STATE_ACTIVE;
+    e.hp = s.hp;
+    e.points = s.points < 0 ? s.hp : s.points;
+    e.timer = s.timer;
+    e.hitHalfW = e.hitHalfH = s.radius;
+    e.hitOffX = e.hitOffY = 0;
+    e.auxX = 8;
+    e.auxY = 0;
+    e.vx = e.vy = 0;
+    e.scale = s.scale;
+    e.flashTimer = e.animCounter = e.animFrame = e.frame = e.phase = 0;
+    e.speed = s.speed;
+    e.work0 = e.work1 = e.work2 = e.work3 = e.work4 = e.work5 = 0;
+    if (!s.turnsSprite) {
+        e.baseAngle = e.angle;
+        e.angle = 512;
+    }
+}
+
+// Start delay (state 2, phase 0): true once the behaviour may act this frame.
+inline bool startDelayOver(GameObject& e) {
+    if (e.phase == 0) {
+        if (--e.timer >= 0) return false;
+        e.phase = 1;
+    }
+    return true;
+}
+
+// One ring, no delay: an explosion of type t with k spark emitters.
+struct Burst {
+    int32_t radius, type, sparks;
+};
+constexpr Burst SMALL_BURST{40, 0, 2};
+constexpr Burst LARGE_BURST{70, 0, 4};
+
+// Death sequence (state 3): a burst on each of its first two frames, then state 0. True on the last
+// frame, where some kinds leave followers behind.
+inline bool deathBurst(GameObject& e, const Burst& b) {
+    spawnExplosion(effectList, e.x, e.y, 1, b.radius, 0, b.type, b.sparks);
+    if (++e.phase < 2) return false;
+    e.state = STATE_FINISHED;
+    return true;
+}
+
+// One update of the standard skeleton: start, wait out the delay, act, die with a burst.
+template <class Start, class Act>
+void runEnemy(GameObject& e, Start start, Act act, const Burst& death) {
+    switch (e.state) {
+    case STATE_NEW:
+        start(e);
+        break;
+    case STATE_ACTIVE:
+        if (startDelayOver(e)) act(e);
+        break;
+    case STATE_DYING:
+        deathBurst(e, death);
+        break;
+    default:
+        break;
+    }
+}
+
+inline void advanceFrame(GameObject& e) { e.frame = (e.frame + 1) % 65535; }
+
+// animFrame through 0..cells-1, one cell on every frame that is a multiple of every.
+inline void animateOnFrame(GameObject& e, int32_t every, int32_t cells) {
+    if (e.frame % every == 0) e.animFrame = (e.animFrame + 1) % cells;
+}
+
+inline void moveBy(GameObject& e, int32_t vx, int32_t vy) {
+    e.vx = vx;
+    e.vy = vy;
+    e.x += vx;
+    e.y += vy;
+}
+
+inline int32_t headingToShip(const GameObject& e) { return angleTo(e.x, e.y, ship().x, ship().y); }
+
+// Distance to the ship in whole pixels.
+inline int32_t shipDistance(const GameObject& e) {
+    return distance(e.x / ONE_PIXEL, e.y / ONE_PIXEL, ship().x / ONE_PIXEL, ship().y / ONE_PIXEL);
+}
+
+inline bool shipNearer(const GameObject& e, int32_t pixels) { return shipDistance(e) < pixels; }
+
+// Fire patterns run on the object's own frame counter.
+inline bool firesNow(const GameObject& e, int32_t period, int32_t remainder) {
+    return e.frame % period == remainder;
+}
+
+// A bullet from the object's centre, aimed at the ship.
+inline GameObject* fireAtShip(const GameObject& e, int32_t speed, int32_t kind) {
+    return fireBullet(enemyBulletList, e.x, e.y, speed, headingToShip(e), kind, 0);
+}
+
+// A bullet from a point (dx, dy) pixels in the sprite's own frame, turned with the object.
+inline GameObject* fireFromPoint(const GameObject& e, int32_t dx, int32_t dy, int32_t speed, int32_t heading,
+                                 int32_t kind) {
+    return fireBullet(enemyBulletList, rotateOffsetX(e.x, dx, dy, e.angle), rotateOffsetY(e.y, dx, dy, e.angle),
+                      speed, heading, kind, 0);
+}
+
+}  // namespace zx

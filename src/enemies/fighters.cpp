@@ -1,0 +1,340 @@
+// Fighters: the light craft of most waves. They fly in, follow a short path, fire single shots
+// while approaching and leave. A step of the path lives in work0; a step begun in a frame acts from
+// the next frame on. Step conditions read the frame counter before it advances, fire patterns after.
+#include "enemies/behaviour.h"
+#include "enemies/families.h"
+#include "play/input.h"
+#include "world/pressure.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zx {
+
+namespace {
+
+constexpr int32_t px(int32_t pixels) { return pixels * ONE_PIXEL; }
+
+// The vertical weave of kinds 5 and 10: work1 swings by work2 (+2 or -2). A param of 512 starts it
+// at the bottom of its swing.
+void startWeave(GameObject& e) {
+    bool fromBelow = e.baseAngle == 512;
+    e.work1 = fromBelow ? 30 : -30;
+    e.work2 = fromBelow ? -2 : 2;
+}
+
+void swingWeave(GameObject& e, int32_t low, int32_t high) {
+    e.work1 += e.work2;
+    if (e.work1 >= high) {
+        e.work2 = -2;
+    } else if (e.work1 <= low) {
+        e.work2 = 2;
+    }
+}
+
+// Once a weaver breaks off it steers away from the ship's height.
+void weaveAway(GameObject& e) { e.work2 = e.y > ship().y ? 2 : -2; }
+
+void weave(GameObject& e) { moveBy(e, -127 * e.speed, 127 * e.work1); }
+
+// The turn step of kinds 6, 20 and 21 doubles once when the ship comes close.
+void sharpenTurnNearShip(GameObject& e) {
+    if (std::abs(e.work1) == 4 && shipNearer(e, 120)) e.work1 *= 2;
+}
+
+void weavingFighterAct(GameObject& e) {
+    int32_t toShip = headingToShip(e);
+    if (e.work0 == 0) {
+        if (e.frame % 2 == 0) {
+            e.speed = std::max(e.speed - 1, 10);
+            swingWeave(e, -30, 30);
+        }
+        if (shipNearer(e, 120) || e.x < px(60)) {
+            e.work0 = 1;
+            weaveAway(e);
+        }
+    } else {
+        weaveAway(e);
+        if (e.frame % 4 == 0) {
+            if (++e.speed >= 30) e.speed = 29;
+            e.work1 += e.work2;
+        }
+    }
+    weave(e);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 6);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(38), 2)) fireBullet(enemyBulletList, e.x, e.y, 30, toShip, 30, 0);
+}
+
+void spawnedWeaverAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.frame % 2 == 0) {
+            e.speed = std::max(e.speed - 1, 24);
+            // The swing leans toward the ship's height.
+            bool above = e.y <= ship().y;
+            swingWeave(e, above ? -10 : -30, above ? 30 : 10);
+        }
+        if (shipNearer(e, 80) || e.x < 0) {
+            e.work0 = 1;
+            weaveAway(e);
+        }
+    } else {
+        weaveAway(e);
+        if (e.frame % 4 == 0 && e.speed < 30) ++e.speed;
+        if (e.frame % 2 == 0) e.work1 += e.work2;
+    }
+    weave(e);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 6);
+}
+
+// Turns toward the ship while it gathers speed, then dashes straight on.
+void heavyFighterAct(GameObject& e) {
+    if (e.work0 == 0) {
+        e.angle = turnToward(headingToShip(e), e.angle, 5);
+        if (e.frame % 3 == 0 && e.speed < 40) ++e.speed;
+        if (shipNearer(e, 120) || e.x < px(-80) || e.frame > 600) e.work0 = 1;
+    } else if (e.speed < 80) {
+        ++e.speed;
+    }
+    moveAlong(e, e.angle);
+    advanceFrame(e);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 0)) fireFromPoint(e, -14, 0, 45, e.angle, 27);
+}
+
+// Flies in level, then bends away from its half of the screen until it flies straight up or down.
+void turningFighterAct(GameObject& e) {
+    sharpenTurnNearShip(e);
+    bool turning = e.work1 > 0 ? e.baseAngle < 768 : e.baseAngle > 256;
+    if (e.x < px(320) && e.frame % 4 == 0 && turning) e.baseAngle += e.work1;
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 8);
+    if (e.x >= 0 && firesNow(e, firePeriodA(32), 2)) fireAtShip(e, 24, 30);
+}
+
+// The loops of the stage-2 kind 13: a variant picked by the param turns once its y passes a line,
+// flies on, and turns again at a second line.
+struct LoopTurn {
+    int32_t side;  // +1: once y is below the line; -1: once above; 0: never
+    int32_t line;  // pixels
+    int32_t target;
+};
+struct LoopVariant {
+    LoopTurn first, second;
+};
+constexpr LoopVariant LOOPS[] = {
+    {},  // param 512: straight on
+    {{1, 40, 640}, {-1, -120, 512}},
+    {{-1, -40, 384}, {1, 120, 512}},
+    {{1, 80, 768}, {-1, -120, 640}},
+    {{-1, -80, 256}, {1, 120, 384}},
+};
+
+int32_t loopVariant(int32_t param) {
+    if (param == 256) return 1;
+    if (param == 768) return 2;
+    if (param < 512) return 3;
+    return param > 512 ? 4 : 0;
+}
+
+bool passes(const GameObject& e, const LoopTurn& t) {
+    return t.side > 0 ? e.y > px(t.line) : t.side < 0 && e.y < px(t.line);
+}
+
+void loopingFighterAct(GameObject& e) {
+    const LoopVariant& v = LOOPS[e.work1];
+    switch (e.work0) {
+    case 0:
+        if (passes(e, v.first)) {
+            e.work0 = 1;
+            e.work2 = v.first.target;
+        }
+        break;
+    case 1:
+    case 3:
+        e.baseAngle = turnToward(e.work2, e.baseAngle, 8);
+        e.speed = std::max(e.speed - 1, 40);
+        if (std::abs(angleDiff(e.work2, e.baseAngle)) <= 4) ++e.work0;
+        break;
+    case 2:
+        e.speed = std::min(e.speed + 1, 60);
+        if (passes(e, v.second)) {
+            e.work0 = 3;
+            e.work2 = v.second.target;
+        }
+        break;
+    default:
+        e.speed = std::min(e.speed + 1, 60);
+        break;
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    animateOnFrame(e, 3, 6);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(8), 2)) fireAtShip(e, 30, 30);
+}
+
+// Fades in while it scatters slow shots ahead, then races off to the left.
+void fadingFighterAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.frame % 2 == 0) ++e.scale;
+        if (e.scale >= 100) {
+            e.scale = 100;
+            e.work0 = 1;
+        }
+    } else {
+        e.speed = std::min(e.speed + 2, 60);
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    if (e.work0 == 0 && e.frame % 4 == 0) {
+        int32_t r1 = rand();
+        int32_t r2 = rand();
+        fireBullet(enemyBulletList, e.x, e.y, 6 + r2 % 4, 640 - r1 % 256, 36, 0);
+    }
+}
+
+// Swoops in braking, levels out heading left, then dashes.
+void swoopingFighterAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.baseAngle != 512) {
+            if (e.frame % 2 == 0) e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+            e.speed = std::max(e.speed - 4, 30);
+        }
+        if (e.baseAngle == 512) e.work0 = 1;
+    } else {
+        e.speed = std::min(e.speed + 1, 90);
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, 26);
+}
+
+// Kinds 20 (climbing, turn -4 down to 640) and 21 (diving, turn +4 up to 384).
+void curvingFighterAct(GameObject& e) {
+    sharpenTurnNearShip(e);
+    if (e.work1 < 0 ? e.baseAngle > 640 : e.baseAngle < 384) e.baseAngle += e.work1;
+    if (e.frame % 2 == 0 && e.speed < 32) ++e.speed;
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+}
+
+// Flies straight in, then hunts the ship whenever it is close or the fighter is past x = 40,
+// firing until it has built up speed.
+void huntingFighterAct(GameObject& e) {
+    if (shipNearer(e, 80) || e.x < px(40)) e.work0 = 1;
+    if (e.work0 == 1) {
+        e.angle = turnToward(headingToShip(e), e.angle, 4);
+        if (e.frame % 4 == 0) ++e.speed;
+        if (e.speed > 36) e.work0 = 2;
+    } else if (e.work0 == 2 && e.frame % 4 == 0 && e.speed < 60) {
+        ++e.speed;
+    }
+    moveAlong(e, e.angle);
+    advanceFrame(e);
+    int32_t period = e.work0 == 0 ? firePeriodA(20) : e.work0 == 1 ? firePeriodA(30) : 0;
+    if (period > 0 && firesNow(e, period, 2)) fireFromPoint(e, -11, -5, 38, e.angle, 30);
+}
+
+}  // namespace
+
+void weavingFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 20, .radius = 14, .speed = 40});
+            startWeave(f);
+        },
+        weavingFighterAct, SMALL_BURST);
+}
+
+void spawnedWeaver(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 20, .radius = 14, .speed = 60});
+            startWeave(f);
+        },
+        spawnedWeaverAct, SMALL_BURST);
+}
+
+void heavyFighter(GameObject& e) {
+    runEnemy(
+        e, [](GameObject& f) { startEnemy(f, {.hp = 240, .radius = 38, .speed = 0, .turnsSprite = true}); },
+        heavyFighterAct, LARGE_BURST);
+}
+
+void turningFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 60, .radius = 14, .speed = 20});
+            f.baseAngle = 512;
+            f.work1 = f.y < 0 ? -4 : 4;
+        },
+        turningFighterAct, SMALL_BURST);
+}
+
+void loopingFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 30, .radius = 16, .speed = 60});
+            f.work1 = loopVariant(f.baseAngle);
+        },
+        loopingFighterAct, SMALL_BURST);
+}
+
+void fadingFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 30, .radius = 14, .speed = 20, .scale = 90});
+            f.baseAngle = 512;
+        },
+        fadingFighterAct, Burst{40, 9, 2});
+}
+
+void swoopingFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 40, .radius = 14, .speed = 90});
+            f.work1 = f.baseAngle >= 512 ? -4 : 4;
+        },
+        swoopingFighterAct, SMALL_BURST);
+}
+
+void climbingFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 240, .radius = 16, .speed = 20});
+            f.baseAngle = 768;
+            f.work1 = -4;
+        },
+        curvingFighterAct, SMALL_BURST);
+}
+
+void divingFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 240, .radius = 16, .speed = 20});
+            f.baseAngle = 256;
+            f.work1 = 4;
+        },
+        curvingFighterAct, SMALL_BURST);
+}
+
+void huntingFighter(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 30, .radius = 16, .speed = 32, .turnsSprite = true});
+            if (f.angle != 512) f.angle = headingToShip(f);
+        },
+        huntingFighterAct, SMALL_BURST);
+}
+
+}  // namespace zx
