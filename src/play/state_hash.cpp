@@ -110,6 +110,11 @@ uint64_t stateHash() {
     h.value(nearestBulletDist);
     h.value(pressure);
     h.value(shipVariant);
+    h.value(thunderBurstStep);
+    h.value(drillX);
+    h.value(drillY);
+    h.value(drillFiring);
+    h.value(drillBombing);
 
     h.value(scrollPixels);
     h.value(scrollHalfPixels);
