@@ -175,6 +175,10 @@ void updateRow(int row) {
     case SHOT_BURSTING: animateBurst(row); break;
     default: break;
     }
+    if (shotType[row] == SHOT_DRILL_CHARGE && shotStatus[row] != SHOT_FREE) {
+        drillX = shotX[row];
+        drillY = shotY[row];
+    }
 }
 
 } // namespace

@@ -182,8 +182,6 @@ void flyDrillCharge(int row) {
     } else if (std::abs(vy) > 512) {
         vy += vy > 0 ? -512 : 512;
     }
-    drillX = shotX[row];
-    drillY = shotY[row];
 }
 
 void flyNeedleBomb(int row) {
