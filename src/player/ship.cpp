@@ -150,6 +150,7 @@ void resetShipForStage() {
     GameObject& s = ship();
     s.work0 = s.work1 = s.work2 = 0;
     chargeBlock = bombTimer = bombKind = bombEffectTimer = 0;
+    resetWeapons();
     s.age = 0;
     s.x = START_X;
     s.y = 0;

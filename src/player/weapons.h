@@ -49,6 +49,8 @@ inline int32_t thunderBurstStep = 0;
 // Where the drill charge is, for the bosses that shy away from it; x = -320 px when there is none.
 inline int32_t drillX = -320 * 1024, drillY = 0;
 
+// The weapons' own state at a stage start, so that nothing carries over from a lost game.
+void resetWeapons();
 // The weapons step of the world update: gun cooldowns, bomb, charged shot, normal fire, thunder burst.
 void updateWeapons();
 // Launches a shot into a free row; false when the row is taken.

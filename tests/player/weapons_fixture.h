@@ -23,7 +23,7 @@ namespace zx::test {
 constexpr int32_t PX = 1024;
 
 class WeaponsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         freshWorld();
         stagePhase = PHASE_PLAY;
@@ -33,9 +33,7 @@ protected:
         weapon = WEAPON_NONE;
         std::fill(std::begin(gunCooldown), std::end(gunCooldown), 0);
         chargeBlock = bombTimer = bombKind = bombEffectTimer = bombStock = 0;
-        thunderBurstStep = 0;
-        shipVariant = 0;
-        drillFiring = drillBombing = 0;
+        resetWeapons();
     }
     void TearDown() override { clearAllLists(); }
 
@@ -80,9 +78,10 @@ protected:
 
     static int effectsOfKind(int32_t kind) {
         int n = 0;
-        for (GameObject* e = effectList.first; e != nullptr; e = e->next) n += e->kind == kind;
+        for (GameObject* e = effectList.first; e != nullptr; e = e->next)
+            n += e->kind == kind;
         return n;
     }
 };
 
-}  // namespace zx::test
+} // namespace zx::test

@@ -14,7 +14,7 @@ using test::PX;
 using test::WeaponsTest;
 
 class ShotHitsTest : public WeaponsTest {
-protected:
+  protected:
     // A shot launched and run through its first manager pass, where it is tested where it stands.
     static void shoot(int row, int32_t type, int32_t x, int32_t y) {
         ASSERT_TRUE(launchShot(row, type, x, y, 0));
@@ -31,7 +31,8 @@ TEST_F(ShotHitsTest, AShotOverABossAndAnEnemyHitsOnlyTheBoss) {
     EXPECT_EQ(shotStatus[0], SHOT_BURSTING);
     EXPECT_EQ(shotAnimFrame[0], 5);
     // The burst shows for 15 frames, then the row is free.
-    for (int f = 1; f < 15; ++f) shotManager();
+    for (int f = 1; f < 15; ++f)
+        shotManager();
     EXPECT_EQ(shotAnimFrame[0], 7);
     EXPECT_FALSE(rowIsFree(0));
     shotManager();
@@ -121,7 +122,7 @@ TEST_F(ShotHitsTest, ThePunchStrikesEveryTargetItOverlapsWithItsFlash) {
     EXPECT_EQ(enemy.hp, 820);
     EXPECT_EQ(boss.hp, 820);
     EXPECT_EQ(effectsOfKind(5), 2);
-    shotManager();  // odd frame: no strike
+    shotManager(); // odd frame: no strike
     EXPECT_EQ(enemy.hp, 820);
 }
 
@@ -133,7 +134,7 @@ TEST_F(ShotHitsTest, SetPiecesWearDownAndAreSparedWhileALastingShotIsOnAnEnemy) 
     shoot(1, SHOT_MAIN, 0, 0);
     EXPECT_EQ(wall.durability, -25);
     shoot(2, SHOT_MAIN, 0, 0);
-    EXPECT_EQ(shotStatus[2], SHOT_FLYING);  // a wreck is no target
+    EXPECT_EQ(shotStatus[2], SHOT_FLYING); // a wreck is no target
 
     // The punch skips the set piece when the last enemy it looked at was a hit...
     SceneryObject& tower = piece(0, 0, 500);
@@ -156,24 +157,26 @@ TEST_F(ShotHitsTest, ThunderBombStrikesEveryEighthFrame) {
     faded.scale = 98;
     SceneryObject& wall = piece(0, 0, 200);
     stageFrame = 6;
-    frame(INPUT_BOMB);  // stage frame 7
+    frame(INPUT_BOMB); // stage frame 7
     EXPECT_EQ(bombEffectTimer, 50);
     EXPECT_EQ(bombStock, 0);
     EXPECT_EQ(boss.hp, 1000);
-    frame(0);  // stage frame 8
+    frame(0); // stage frame 8
     EXPECT_EQ(boss.hp, 996);
     EXPECT_EQ(enemy.hp, 2);
     EXPECT_EQ(faded.hp, 1000);
     EXPECT_EQ(wall.durability, 196);
-    for (int f = 0; f < 8; ++f) frame(0);
+    for (int f = 0; f < 8; ++f)
+        frame(0);
     EXPECT_EQ(boss.hp, 992);
     EXPECT_EQ(enemy.hp, -2);
     EXPECT_EQ(enemy.state, STATE_DYING);
     // Forty-nine more frames of the effect: strikes at stage frames 24 to 56.
-    for (int f = 0; f < 60; ++f) frame(0);
+    for (int f = 0; f < 60; ++f)
+        frame(0);
     EXPECT_EQ(boss.hp, 1000 - 4 * 7);
     EXPECT_EQ(bombEffectTimer, 0);
 }
 
-}  // namespace
-}  // namespace zx
+} // namespace
+} // namespace zx

@@ -16,7 +16,7 @@ using test::PX;
 using test::WeaponsTest;
 
 class PartsTest : public WeaponsTest {
-protected:
+  protected:
     // Rows of the range holding a shot of the type launched this frame (its timer not yet started).
     static std::vector<int> launched(int first, int last, int32_t type) {
         std::vector<int> rows;
@@ -30,7 +30,8 @@ protected:
     }
 
     static void chargeAndRelease(int frames) {
-        for (int f = 0; f < frames; ++f) frame(INPUT_FIRE);
+        for (int f = 0; f < frames; ++f)
+            frame(INPUT_FIRE);
         frame(0);
     }
 };
@@ -48,7 +49,8 @@ TEST_F(PartsTest, NeedleFansOutSixNeedlesBesideTheGuns) {
         EXPECT_EQ(shotY[rows[i]], (i < 3 ? 8 : -8) * PX) << i;
         EXPECT_EQ(shotDamage[rows[i]], 25);
     }
-    for (int f = 0; f < 3; ++f) frame(INPUT_FIRE);
+    for (int f = 0; f < 3; ++f)
+        frame(INPUT_FIRE);
     EXPECT_TRUE(launched(12, 43, SHOT_NEEDLE).empty());
     frame(INPUT_FIRE);
     EXPECT_EQ(launched(12, 43, SHOT_NEEDLE), (std::vector<int>{13, 17, 21, 29, 33, 37}));
@@ -74,7 +76,7 @@ TEST_F(PartsTest, NeedleChargeStreamsForNinetyFramesInsteadOfTheGuns) {
     EXPECT_EQ(ship().work2, 1);
     frame(INPUT_FIRE);
     EXPECT_EQ(launched(0, 3, SHOT_MAIN), std::vector<int>{0});
-    EXPECT_EQ(ship().work0, 0);  // the streams still in flight hold the next charge back
+    EXPECT_EQ(ship().work0, 0); // the streams still in flight hold the next charge back
 }
 
 TEST_F(PartsTest, ThunderBurstIsEightVolleysOfSixTurningBolts) {
@@ -143,7 +145,7 @@ TEST_F(PartsTest, DrillFiresShrinkingDrillsThatGrindWhatTheyTouch) {
         ++frames;
     }
     EXPECT_EQ(drillFiring, 0);
-    EXPECT_EQ(frames, 22);  // scale 20 down to -1
+    EXPECT_EQ(frames, 22); // scale 20 down to -1
     EXPECT_LT(enemy.hp, 1000);
     EXPECT_EQ((1000 - enemy.hp) % 30, 0);
     EXPECT_GT(effectsOfKind(6), 0);
@@ -173,10 +175,12 @@ TEST_F(PartsTest, DrillChargeFliesGrindsAndFliesOnKeepingToTheShipsHeight) {
     weapon = WEAPON_DRILL;
     chargeAndRelease(2);
     weapon = WEAPON_NONE;
-    for (int t = 1; t <= 40; ++t) frame(0);
+    for (int t = 1; t <= 40; ++t)
+        frame(0);
     EXPECT_EQ(shotAccel[CHARGE_ROW], 32 + 40);
     // Gone off screen: the published position goes back to its rest.
-    while (!rowIsFree(CHARGE_ROW)) frame(0);
+    while (!rowIsFree(CHARGE_ROW))
+        frame(0);
     EXPECT_EQ(drillX, -320 * PX);
 }
 
@@ -219,14 +223,15 @@ TEST_F(PartsTest, RocketBombSendsFourMissilesEveryFourFramesAndStopsThePattern) 
     EXPECT_EQ(salvos[2], 9);
     EXPECT_EQ(patternShots, 0);
     EXPECT_EQ(bombStock, 0);
-    EXPECT_EQ(shotAngle[76], 0);  // drawn level while it flies out at 10
+    EXPECT_EQ(shotAngle[76], 0); // drawn level while it flies out at 10
 }
 
 TEST_F(PartsTest, ABombCannotStartWhileTheLastOneStillRuns) {
     weapon = WEAPON_ROCKET;
     bombStock = 1;
     frame(INPUT_BOMB);
-    for (int f = 0; f < 150; ++f) frame(0);
+    for (int f = 0; f < 150; ++f)
+        frame(0);
     ASSERT_EQ(bombTimer, 0);
     // A new part brings a new bomb, but the missiles in flight hold it back.
     bombStock = 1;
@@ -242,7 +247,8 @@ TEST_F(PartsTest, ABombCannotStartWhileTheLastOneStillRuns) {
     EXPECT_EQ(bombTimer, 150);
     EXPECT_EQ(bombStock, 0);
     // Used up: pressing again does nothing.
-    for (int f = 0; f < 1000 && bombEffectTimer + bombTimer > 0; ++f) frame(0);
+    for (int f = 0; f < 1000 && bombEffectTimer + bombTimer > 0; ++f)
+        frame(0);
     frame(INPUT_BOMB);
     EXPECT_EQ(bombTimer, 0);
 }
@@ -262,7 +268,7 @@ TEST_F(PartsTest, NeedleBombIsARingThatGrowsOverEverything) {
         frame(0);
         ++frames;
     }
-    EXPECT_EQ(frames, 82);  // freed at its frame 81
+    EXPECT_EQ(frames, 82); // freed at its frame 81
     EXPECT_LT(near.hp, far.hp);
     EXPECT_LT(far.hp, 100000);
     EXPECT_EQ((100000 - near.hp) % 80, 0);
@@ -286,5 +292,5 @@ TEST_F(PartsTest, DrillBombSpinsOutDrillsForTwoHundredFrames) {
     EXPECT_EQ(drillFiring, 1);
 }
 
-}  // namespace
-}  // namespace zx
+} // namespace
+} // namespace zx

@@ -67,20 +67,22 @@ TEST_F(WeaponsTest, HeldFireWithTheRocketKeepsEachGunToItsCooldownAndItsRows) {
     ASSERT_GE(volleys.size(), 2u);
     EXPECT_EQ(volleys[0], 1);
     EXPECT_EQ(volleys[1], 9);
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(shotType[13 + 4 * k], SHOT_MISSILE) << k;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(shotType[13 + 4 * k], SHOT_MISSILE) << k;
 }
 
 TEST_F(WeaponsTest, NoPartThrowsThePunchOnlyAfterAFullCharge) {
     struct Case {
         int held;
         int32_t energy;
-        int32_t expected;  // type in the charge row, or -1 for none
+        int32_t expected; // type in the charge row, or -1 for none
     };
-    for (Case c : {Case{39, 90, -1}, Case{40, 90, SHOT_PUNCH}, Case{40, 19, SHOT_PUNCH}, Case{40, 18, SHOT_HEAVY_PUNCH},
-                   Case{120, 90, SHOT_PUNCH}}) {
+    for (Case c : {Case{39, 90, -1}, Case{40, 90, SHOT_PUNCH}, Case{40, 19, SHOT_PUNCH},
+                   Case{40, 18, SHOT_HEAVY_PUNCH}, Case{120, 90, SHOT_PUNCH}}) {
         SetUp();
         ship().hp = c.energy;
-        for (int f = 0; f < c.held; ++f) frame(INPUT_FIRE);
+        for (int f = 0; f < c.held; ++f)
+            frame(INPUT_FIRE);
         EXPECT_EQ(ship().work0, std::min(c.held, 40)) << c.held;
         EXPECT_EQ(ship().work1 > 0, c.held - 40 < 10 && c.held >= 40) << c.held;
         frame(0);
@@ -99,7 +101,8 @@ TEST_F(WeaponsTest, NoPartThrowsThePunchOnlyAfterAFullCharge) {
 
 TEST_F(WeaponsTest, PunchFliesOutTurnsBackAndIsCaught) {
     ship().y = 30 * PX;
-    for (int f = 0; f < 40; ++f) frame(INPUT_FIRE);
+    for (int f = 0; f < 40; ++f)
+        frame(INPUT_FIRE);
     frame(0);
     ASSERT_EQ(shotType[CHARGE_ROW], SHOT_PUNCH);
     EXPECT_EQ(shotDamage[CHARGE_ROW], 140);
@@ -126,7 +129,8 @@ TEST_F(WeaponsTest, PunchFliesOutTurnsBackAndIsCaught) {
 }
 
 TEST_F(WeaponsTest, ChargeWaitsWhileTheChargedAttackFliesAndEightFramesMore) {
-    for (int f = 0; f < 40; ++f) frame(INPUT_FIRE);
+    for (int f = 0; f < 40; ++f)
+        frame(INPUT_FIRE);
     frame(0);
     ASSERT_FALSE(rowIsFree(CHARGE_ROW));
     int frames = 0;
@@ -136,7 +140,8 @@ TEST_F(WeaponsTest, ChargeWaitsWhileTheChargedAttackFliesAndEightFramesMore) {
         EXPECT_EQ(ship().work0, 0);
     }
     ASSERT_LT(frames, 300);
-    for (int f = 1; f <= 7; ++f) frame(INPUT_FIRE);
+    for (int f = 1; f <= 7; ++f)
+        frame(INPUT_FIRE);
     EXPECT_EQ(ship().work0, 0);
     frame(INPUT_FIRE);
     EXPECT_EQ(ship().work0, 1);
@@ -153,5 +158,5 @@ TEST_F(WeaponsTest, ReleaseIntoABusyChargeRowIsLost) {
     EXPECT_EQ(ship().work0, 0);
 }
 
-}  // namespace
-}  // namespace zx
+} // namespace
+} // namespace zx
