@@ -1,5 +1,7 @@
 #include "world/objects.h"
 
+#include <initializer_list>
+
 namespace zx {
 
 GameObject* newObject(ObjectList& list) {
@@ -7,6 +9,16 @@ GameObject* newObject(ObjectList& list) {
     ObjectList::resetNode(*node);
     node->state = STATE_NEW;
     return list.append(node);
+}
+
+void orphanChildren(const ObjectList& list, const GameObject& node) {
+    // Only bosses, their attachments and enemies carry attachments or fire linked bullets.
+    if (&list != &bossList && &list != &bossPartList && &list != &enemyList) return;
+    for (ObjectList* children : {&bossList, &bossPartList, &enemyList, &enemyBulletList}) {
+        for (GameObject* p = children->first; p != nullptr; p = p->next) {
+            if (p->parent == &node) p->parent = &removedParent;
+        }
+    }
 }
 
 void stepAnimation(GameObject& obj, int32_t period) {

@@ -121,11 +121,21 @@ struct NodeList {
     void clear() { freeNodes(); }
 };
 
+struct ObjectList;
+// Points the children of a node about to be removed from the list at removedParent.
+void orphanChildren(const ObjectList& list, const GameObject& node);
+
 struct ObjectList : NodeList<GameObject> {
     // Only playerList uses it: the player ship's record.
     GameObject self;
 
     static void resetNode(GameObject& node) { node = GameObject{}; }
+
+    // As NodeList::remove; the objects attached to the node or fired from it keep a valid parent.
+    GameObject* remove(GameObject* node) {
+        orphanChildren(*this, *node);
+        return NodeList::remove(node);
+    }
 
     void clear() {
         resetNode(self);
@@ -148,11 +158,15 @@ inline MarkerList signList;
 inline MarkerList popupList;
 inline SceneryList sceneryList;
 
+// What children see in place of a parent that has been removed from its list: a finished record,
+// so that the rule "parent in state 0" holds without reading freed memory.
+inline GameObject removedParent;
+
 // Runs step on every node from first to last and removes each node for which it returns true.
 // Nodes appended during the walk are visited in the same walk.
-template <class T, class Step>
-void walkList(NodeList<T>& list, Step step) {
-    T* p = list.first;
+template <class List, class Step>
+void walkList(List& list, Step step) {
+    auto* p = list.first;
     while (p != nullptr) p = step(*p) ? list.remove(p) : p->next;
 }
 
