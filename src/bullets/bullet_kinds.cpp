@@ -1,0 +1,453 @@
+// The bullet kinds: one table row per kind (and stage where the kind differs by stage) with its
+// hit size, damage, draw mode and activation cue, and the behaviours of the plain kinds. Kinds
+// that run a program of their own have their rows here too; a row without a step leaves its bullet
+// as it was created.
+#include "bullets/bullets.h"
+
+#include "app/program.h"
+#include "play/input.h"
+#include "player/ship.h"
+#include "stage/timeline.h"
+#include "world/cues.h"
+#include "world/fixed.h"
+#include "world/spawn.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zx {
+
+void advanceFrame(GameObject& b) { b.frame = (b.frame + 1) % 65535; }
+
+void cycleEvery5(GameObject& b, int32_t n) {
+    stepAnimation(b, 4);
+    if (b.animFrame > n) b.animFrame = 1;
+}
+
+void cycleEvery3(GameObject& b, int32_t n) {
+    if (b.frame % 3 == 0 && ++b.animFrame > n) b.animFrame = 1;
+}
+
+void moveOn(GameObject& b) {
+    b.x += b.vx;
+    b.y += b.vy;
+}
+
+void moveAt(GameObject& b, int32_t heading, int32_t speed) {
+    b.vx = cosTable[heading] * speed;
+    b.vy = sinTable[heading] * speed;
+    moveOn(b);
+}
+
+int32_t headingToShip(const GameObject& b) { return angleTo(b.x, b.y, ship().x, ship().y); }
+
+namespace {
+
+// work0 grows by a per frame while below speed; the bullet moves along its angle at work0.
+void ramp(GameObject& b, bool first, int32_t a) {
+    if (first) b.work0 = 0;
+    if (b.work0 < b.speed) b.work0 += a;
+    moveAt(b, b.angle, b.work0);
+}
+
+// A braking bullet turns into its re-aimed kind: aimed at the ship, initialised on its next update.
+void becomeAimed(GameObject& b, int32_t kind) {
+    b.kind = kind;
+    b.angle = headingToShip(b);
+    b.state = STATE_NEW;
+    b.work0 = 0;
+}
+
+// Brakes from work0 by 3 a frame along its angle, then re-aims as the given kind.
+void brakeThenAim(GameObject& b, int32_t aimedKind) {
+    moveAt(b, b.angle, b.work0);
+    b.work0 -= 3;
+    if (b.work0 <= 0) becomeAimed(b, aimedKind);
+}
+
+// animFrame 0..3, one step whenever frame is a multiple of 4 (frame already advanced).
+void cycle0to3Every4(GameObject& b) {
+    if (b.frame % 4 == 0) b.animFrame = (b.animFrame + 1) % 4;
+}
+
+// A puff that stands, opens over its first cells and is gone after the given number of frames.
+void puff(GameObject& b, int32_t life) {
+    advanceFrame(b);
+    b.animFrame = std::min(b.frame / 3, 5);
+    if (b.frame >= life) b.state = STATE_FINISHED;
+}
+
+// Grows from 10 to 100 percent (drawing and hit size) while it brakes from work0 down to speed,
+// moving along its launch heading; drawn facing left.
+void growAndBrake(GameObject& b, bool first, int32_t fullHit, int32_t startSpeed) {
+    if (first) {
+        b.angle = 512;
+        b.work6 = 10;
+        b.work0 = startSpeed;
+    }
+    b.hitHalfW = b.hitHalfH = fullHit * b.work6 / 100;
+    b.work6 = std::min(b.work6 + 10, 100);
+    if (b.work0 > b.speed) b.work0 -= 4;
+    moveAt(b, b.baseAngle, b.work0);
+}
+
+void rampOne(GameObject& b, bool first) {
+    ramp(b, first, 1);
+    cycleEvery5(b, 4);
+}
+
+void straight(GameObject& b, bool) {
+    moveOn(b);
+    cycleEvery5(b, 4);
+}
+
+void straightTwoCells(GameObject& b, bool) {
+    moveOn(b);
+    cycleEvery5(b, 2);
+}
+
+void brakeThenKind7(GameObject& b, bool first) {
+    if (first) b.work0 = 60;
+    brakeThenAim(b, 7);
+    cycleEvery5(b, 4);
+}
+
+// Brakes from the requested speed before scaling.
+void brakeFromRequested(GameObject& b, bool first, int32_t aimedKind) {
+    if (first) b.work0 = b.work3;
+    brakeThenAim(b, aimedKind);
+}
+
+void brakeThenKind34(GameObject& b, bool first) { brakeFromRequested(b, first, 34); }
+void brakeThenKind48(GameObject& b, bool first) { brakeFromRequested(b, first, 48); }
+
+// Guide line and laser: they flicker with the stage clock.
+void laserSegment(GameObject& b, bool) {
+    moveOn(b);
+    b.animFrame = stageFrame % 2;
+}
+
+// A quick dart, then a stop, a re-aim and a dash (kind 13).
+void dartThenKind13(GameObject& b, bool) {
+    advanceFrame(b);
+    moveAt(b, b.angle, 60);
+    cycleEvery5(b, 2);
+    if (b.frame >= 6) {
+        b.kind = 13;
+        b.state = STATE_NEW;
+        b.work0 = 0;
+        b.frame = 0;
+    }
+}
+
+void creepAimDash(GameObject& b, bool) {
+    advanceFrame(b);
+    if (b.frame == 8) b.angle = headingToShip(b);
+    if (b.frame >= 17) {
+        b.work0 = b.speed;
+    } else {
+        ++b.work0;
+    }
+    moveAt(b, b.angle, b.work0);
+    if (b.work0 == 0) {
+        b.animFrame = 0;
+    } else {
+        cycleEvery5(b, 2);
+    }
+}
+
+// Accelerates sideways while it keeps the vertical speed it was asked for.
+void sidewaysAccelerating(GameObject& b, bool) {
+    advanceFrame(b);
+    if (b.frame % 2 == 0) ++b.work0;
+    b.vx = cosTable[b.angle] * b.work0;
+    b.vy = 127 * b.work3;
+    moveOn(b);
+    cycleEvery5(b, 4);
+}
+
+void longBar(GameObject& b, bool) {
+    moveOn(b);
+    b.animFrame = 0;
+}
+
+void rampTwo(GameObject& b, bool first) {
+    advanceFrame(b);
+    ramp(b, first, 2);
+    cycleEvery3(b, 2);
+}
+
+// Slows to a stop along its launch heading, then comes back leftwards up to speed 40.
+void slowThenLeft(GameObject& b, bool first) {
+    if (first) {
+        b.angle = 512;
+        b.work0 = b.work3;
+    }
+    advanceFrame(b);
+    if (b.work1 == 0) {
+        if (b.frame % 2 == 0) --b.work0;
+        if (b.work0 <= 0) {
+            b.baseAngle = 512;
+            b.work1 = 1;
+        }
+    } else if (b.frame % 2 == 0 && b.work0 < 40) {
+        ++b.work0;
+    }
+    moveAt(b, b.baseAngle, b.work0);
+    cycleEvery3(b, 4);
+}
+
+// Curves by a turn rate that eases toward 0, the side given by the parity of the launch angle.
+void curving(GameObject& b, bool first) {
+    if (first) b.work0 = b.angle % 2 != 0 ? -16 : 16;
+    advanceFrame(b);
+    if (b.frame % 3 == 0) b.work0 -= (b.work0 > 0) - (b.work0 < 0);
+    b.angle = wrapAngle(b.angle + b.work0);
+    moveAt(b, b.angle, b.speed);
+    cycleEvery3(b, 4);
+}
+
+void shortPuff(GameObject& b, bool) { puff(b, 8); }
+void trailPuff(GameObject& b, bool) { puff(b, 17); }
+
+void rampThree(GameObject& b, bool first) {
+    advanceFrame(b);
+    ramp(b, first, 3);
+    cycle0to3Every4(b);
+}
+
+void growingShell(GameObject& b, bool first) { growAndBrake(b, first, 20, 80); }
+void growingPellet(GameObject& b, bool first) { growAndBrake(b, first, 10, b.work3); }
+
+// Spins while it drifts sideways, first backwards, then ever faster forwards.
+void spinningDrift(GameObject& b, bool first) {
+    if (first) b.work0 = -30;
+    advanceFrame(b);
+    if (b.frame % 2 == 0) ++b.work0;
+    b.angle = (b.angle + 64) % 1024;
+    b.vx = cosTable[b.baseAngle] * b.work0;
+    b.vy = 127 * b.work3;
+    moveOn(b);
+    cycleEvery5(b, 4);
+}
+
+// Thrown up at a random speed and drift, then falls.
+void fallingDebris(GameObject& b, bool first) {
+    if (first) {
+        b.speed = (zx::rand() % 100 + 60) / 2;
+        b.work1 = zx::rand() % 80;
+    }
+    --b.speed;
+    b.vx = -127 * b.work1;
+    b.vy = -127 * b.speed;
+    moveOn(b);
+    advanceFrame(b);
+    cycleEvery3(b, 4);
+}
+
+void wideWave(GameObject& b, bool) {
+    moveOn(b);
+    advanceFrame(b);
+    cycleEvery3(b, 3);
+}
+
+void brakeThenKind18(GameObject& b, bool first) {
+    if (first) b.work0 = 60;
+    advanceFrame(b);
+    brakeThenAim(b, 18);
+    cycle0to3Every4(b);
+}
+
+void spinningStar(GameObject& b, bool) {
+    moveOn(b);
+    b.angle = (b.angle + 128) % 1024;
+    advanceFrame(b);
+    if (b.frame % 3 == 0 && ++b.animFrame > 3) b.animFrame = 2;
+}
+
+// Stands for 61 frames, then hunts the ship from where it stood, ever faster.
+void waitThenHunt(GameObject& b, bool) {
+    advanceFrame(b);
+    if (b.frame > 61) {
+        if (b.frame == 62) b.baseAngle = headingToShip(b);
+        ++b.work0;
+        moveAt(b, b.baseAngle, b.work0);
+    }
+    cycleEvery3(b, 4);
+}
+
+// Flies 80 frames, then turns into one shot at the ship.
+void delayedAimedShot(GameObject& b, bool) {
+    moveOn(b);
+    advanceFrame(b);
+    if (b.frame == 80) {
+        fireBullet(enemyBulletList, b.x, b.y, 36, headingToShip(b), 37, 0);
+        b.state = STATE_FINISHED;
+    }
+    cycleEvery5(b, 4);
+}
+
+// Shows where a held beam will run: it follows the boss's published height.
+void beamGuide(GameObject& b, bool) {
+    b.x += b.vx;
+    b.y = spawnBlock[2];
+    b.animFrame = 1 + stageFrame % 2;
+}
+
+struct BulletKind {
+    int16_t kind;
+    int16_t stage;  // 0: every stage without a row of its own
+    int16_t hitW, hitH;
+    int16_t hp;
+    int16_t drawX, drawY;  // 0, 0: drawn rotated by its angle
+    int16_t cue;           // 0: silent
+    bool piercing;
+    bool fadesRotated;  // keeps its rotated sprite when cancelled
+    BulletStep step;    // none: stays as it was created
+};
+
+constexpr BulletKind row(int16_t kind, int16_t stage, int16_t hit, int16_t hp, int16_t drawX, int16_t drawY,
+                       int16_t cue, BulletStep step, bool piercing = false) {
+    return {kind, stage, hit, hit, hp, drawX, drawY, cue, piercing, false, step};
+}
+
+constexpr bool PIERCES = true;
+
+constexpr BulletKind bulletKinds[] = {
+    row(0, 0, 3, 8, 8, 8, 3, rampOne),
+    row(7, 0, 3, 8, 8, 8, 3, rampOne),
+    row(48, 0, 3, 8, 8, 8, 3, rampOne),
+    row(1, 0, 3, 8, 0, 0, 3, straight),
+    row(44, 0, 3, 8, 0, 0, 3, straight),
+    row(2, 0, 4, 8, 0, 0, 3, straight),
+    row(45, 0, 4, 8, 0, 0, 3, straight),
+    row(3, 0, 5, 8, 8, 8, 3, straight),
+    row(46, 0, 5, 8, 8, 8, 3, straight),
+    row(4, 0, 3, 8, 8, 8, 3, brakeThenKind7),
+    row(5, 0, 5, 10, 0, 0, 13, straight),
+    row(49, 0, 5, 10, 0, 0, 13, straight),
+    row(8, 0, 10, 6, 16, 16, 3, nullptr),
+    row(9, 0, 6, 8, 0, 0, 0, nullptr),
+    row(10, 0, 5, 8, 0, 0, 0, laserSegment),
+    row(11, 0, 5, 10, 0, 0, 0, laserSegment),
+    row(12, 0, 3, 6, 0, 0, 3, dartThenKind13),
+    row(13, 0, 3, 6, 0, 0, 3, creepAimDash),
+    row(14, 0, 3, 8, 8, 7, 3, sidewaysAccelerating),
+    {15, 1, 40, 4, 10, 23, 8, 3, false, true, longBar},
+    row(15, 3, 6, 8, 8, 8, 3, rampTwo),
+    row(15, 4, 3, 8, 0, 0, 3, slowThenLeft),
+    row(15, 5, 3, 8, 0, 0, 3, curving),
+    {15, 6, 12, 12, 10, 0, 0, 3, false, true, nullptr},
+    row(16, 0, 3, 8, 9, 9, 4, nullptr, PIERCES),
+    row(17, 0, 4, 8, 0, 0, 3, nullptr, PIERCES),
+    row(18, 2, 14, 10, 15, 15, 0, shortPuff, PIERCES),
+    row(18, 3, 14, 10, 15, 15, 3, rampThree),
+    row(18, 4, 20, 8, 0, 0, 3, growingShell),
+    row(18, 5, 5, 6, 0, 0, 3, nullptr),
+    row(18, 6, 3, 8, 0, 0, 3, spinningDrift),
+    row(19, 0, 5, 8, 8, 8, 3, nullptr),
+    row(20, 0, 4, 8, 0, 0, 3, nullptr),
+    row(21, 0, 6, 8, 0, 0, 3, nullptr, PIERCES),
+    {22, 2, 0, 0, 10, 0, 0, 4, PIERCES, true, nullptr},
+    row(22, 3, 3, 6, 8, 8, 3, fallingDebris),
+    row(22, 4, 30, 10, 0, 0, 11, wideWave, PIERCES),
+    row(22, 5, 3, 6, 8, 8, 3, nullptr),
+    row(22, 6, 5, 10, 0, 0, 13, nullptr),
+    row(23, 0, 3, 8, 9, 9, 0, trailPuff, PIERCES),
+    row(24, 2, 14, 10, 15, 15, 3, nullptr, PIERCES),
+    row(24, 3, 14, 10, 15, 15, 3, brakeThenKind18),
+    row(24, 4, 10, 8, 0, 0, 3, growingPellet),
+    row(24, 5, 3, 6, 8, 8, 3, nullptr),
+    row(24, 6, 5, 10, 0, 0, 13, nullptr),
+    row(25, 0, 3, 6, 8, 8, 3, rampOne),
+    row(26, 0, 3, 6, 0, 0, 3, straight),
+    row(27, 0, 4, 6, 0, 0, 3, straight),
+    row(28, 0, 5, 6, 8, 8, 3, straight),
+    row(29, 0, 3, 4, 8, 8, 3, rampOne),
+    row(34, 0, 3, 4, 8, 8, 3, rampOne),
+    row(30, 0, 3, 4, 0, 0, 3, straight),
+    row(31, 0, 4, 4, 0, 0, 3, straight),
+    row(32, 0, 5, 4, 8, 8, 3, straight),
+    row(33, 0, 3, 4, 8, 8, 3, brakeThenKind34),
+    row(35, 1, 12, 8, 0, 0, 4, spinningStar),
+    row(35, 3, 30, 10, 0, 0, 11, nullptr, PIERCES),
+    row(35, 4, 3, 6, 0, 0, 3, straightTwoCells),
+    row(35, 5, 70, 10, 0, 0, 3, nullptr),
+    row(35, 6, 4, 8, 0, 0, 3, nullptr),
+    row(36, 3, 6, 8, 0, 0, 3, waitThenHunt),
+    row(36, 4, 5, 6, 0, 0, 3, straightTwoCells),
+    row(36, 5, 30, 10, 0, 0, 11, nullptr, PIERCES),
+    row(36, 6, 3, 6, 8, 8, 3, delayedAimedShot),
+    row(37, 4, 5, 5, 0, 0, 3, nullptr),
+    row(37, 6, 4, 6, 0, 0, 13, straight),
+    row(38, 0, 5, 10, 0, 0, 13, nullptr),
+    row(39, 0, 5, 10, 0, 0, 13, nullptr),
+    row(40, 0, 5, 10, 0, 0, 13, nullptr),
+    row(41, 0, 5, 10, 0, 0, 13, nullptr),
+    {42, 0, 92, 7, 10, 0, 0, 4, PIERCES, false, nullptr},
+    row(43, 0, 6, 8, 8, 8, 3, rampOne),
+    row(47, 0, 3, 8, 8, 8, 3, brakeThenKind48),
+    row(50, 0, 40, 10, 0, 0, 0, nullptr, PIERCES),
+    row(51, 0, 30, 0, 0, 0, 0, beamGuide, PIERCES),
+};
+
+constexpr int KIND_COUNT = 52;
+constexpr int STAGE_COUNT = 7;
+constexpr int8_t NO_ROW = -1;
+
+// Row of each kind in each stage (0 = no stage): the row of that stage, else the every-stage row.
+constexpr auto buildRowIndex() {
+    std::array<std::array<int8_t, STAGE_COUNT>, KIND_COUNT> index{};
+    for (auto& stages : index) stages.fill(NO_ROW);
+    for (size_t i = 0; i < std::size(bulletKinds); ++i) {
+        const BulletKind& k = bulletKinds[i];
+        if (k.stage == 0) {
+            for (auto& row : index[k.kind]) row = static_cast<int8_t>(i);
+        }
+    }
+    for (size_t i = 0; i < std::size(bulletKinds); ++i) {
+        const BulletKind& k = bulletKinds[i];
+        if (k.stage != 0) index[k.kind][k.stage] = static_cast<int8_t>(i);
+    }
+    return index;
+}
+
+constexpr auto rowIndex = buildRowIndex();
+
+const BulletKind* kindRow(int32_t kind) {
+    if (kind < 0 || kind >= KIND_COUNT) return nullptr;
+    int32_t stage = stageNumber >= 0 && stageNumber < STAGE_COUNT ? stageNumber : 0;
+    int8_t row = rowIndex[kind][stage];
+    return row == NO_ROW ? nullptr : &bulletKinds[row];
+}
+
+// The first update's common part: the row's values, then activation.
+void startBullet(GameObject& b, const BulletKind& k) {
+    b.hitHalfW = k.hitW;
+    b.hitHalfH = k.hitH;
+    b.hp = k.hp;
+    b.scale = k.drawX;
+    b.animSteps = k.drawY;
+    if (k.piercing) b.partImage[0] = 1;
+    if (--b.timer < 0) {
+        b.state = STATE_ACTIVE;
+        if (k.cue != 0) playCue(k.cue);
+    }
+}
+
+}  // namespace
+
+void runBulletBehaviour(GameObject& b) {
+    const BulletKind* k = kindRow(b.kind);
+    if (k == nullptr || k->step == nullptr) return;
+    bool first = b.state == STATE_NEW;
+    if (first) startBullet(b, *k);
+    k->step(b, first);
+}
+
+bool fadesRotated(int32_t kind) {
+    const BulletKind* k = kindRow(kind);
+    return k != nullptr && k->fadesRotated;
+}
+
+}  // namespace zx
