@@ -18,8 +18,13 @@ test: deps
 	@cmake --build build-test -j $(JOBS)
 	ctest --test-dir build-test --output-on-failure -j $(JOBS)
 
+# The SDL benchmarks (zx_bench_sdl_*) need a display: each gets a private Xvfb of its own.
 bench: build
-	@for b in build/bench/zx_bench_*; do echo "== $$b"; (cd build/game && ../../$$b) || exit 1; done
+	@for b in build/bench/zx_bench_*; do \
+		echo "== $$b"; \
+		case $$b in *zx_bench_sdl_*) x="bash ../../tests/e2e/with_xvfb.sh";; *) x="";; esac; \
+		(cd build/game && $$x ../../$$b) || exit 1; \
+	done
 
 clean:
 	rm -rf build build-test

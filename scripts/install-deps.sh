@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev fonts-dejavu-core libsndfile1-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick xfonts-base python3-xlib
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The question box, a 640 x 480 window on No, and Escape ending the program at once with code 0.
+source "$(dirname "$0")/lib.sh"
+start_display
+start_windowed_game
+
+size=$(xwin size "$WINDOW")
+[ "$size" = "640x480" ] || fail "the window's client area is $size, not 640x480"
+
+# Let a few frames pass so the picture is the game's own, then keep a screenshot for review.
+sleep 0.5
+mkdir -p "$SHOT_DIR"
+import -window root "$SHOT_DIR/startup.png"
+screenshot_has_content "$SHOT_DIR/startup.png" || echo "note: the screen is black (no art yet?)"
+
+game_running || fail "the game ended before Escape"
+pressed=$(now_ms)
+press "$WINDOW" Escape
+wait_for_exit 5
+took=$(($(now_ms) - pressed))
+echo "exit code $GAME_RC, $took ms after Escape"
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Escape"
+[ "$took" -le 1000 ] || fail "the program took $took ms to end after Escape"
+echo "1 passed, 0 failed"
