@@ -7,4 +7,3 @@ export DISPLAY=":$display"
 start_game
 wait_for_exit 10
 [ "$GAME_RC" -eq 255 ] || fail "exit code $GAME_RC with no display, not 255 (-1)"
-echo "1 passed, 0 failed"

@@ -7,11 +7,12 @@ start_windowed_game
 size=$(xwin size "$WINDOW")
 [ "$size" = "640x480" ] || fail "the window's client area is $size, not 640x480"
 
-# Let a few frames pass so the picture is the game's own, then keep a screenshot for review.
-sleep 0.5
+# Give the game a few seconds to put something on screen; keep the screenshot for review.
 mkdir -p "$SHOT_DIR"
-import -window root "$SHOT_DIR/startup.png"
-screenshot_has_content "$SHOT_DIR/startup.png" || echo "note: the screen is black (no art yet?)"
+shot="$SHOT_DIR/startup.png"
+screen_lit() { import -window root "$shot" && screenshot_has_content "$shot"; }
+wait_until 3 screen_lit || true
+screenshot_has_content "$shot" || echo "note: the screen is black (no art yet?)"
 
 game_running || fail "the game ended before Escape"
 pressed=$(now_ms)
@@ -21,4 +22,3 @@ took=$(($(now_ms) - pressed))
 echo "exit code $GAME_RC, $took ms after Escape"
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Escape"
 [ "$took" -le 1000 ] || fail "the program took $took ms to end after Escape"
-echo "1 passed, 0 failed"

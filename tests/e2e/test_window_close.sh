@@ -3,8 +3,6 @@
 source "$(dirname "$0")/lib.sh"
 start_display
 start_windowed_game
-sleep 0.2
 xwin close "$WINDOW"
 wait_for_exit 5
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after closing the window"
-echo "1 passed, 0 failed"
