@@ -1,0 +1,47 @@
+// The art families. Every painter draws one cell of the cut layout into a Cairo context whose
+// origin is the cell's top-left corner and which is clipped to the cell (w x h).
+//
+// Orientation: enemies, bosses, attachments and the ship face LEFT in their cells (the game turns
+// them by angle - 512); enemy bullets and player shots face RIGHT. Cells are drawn around their
+// centre unless the game draws them from an offset (see the notes at each painter).
+#pragma once
+
+#include "gfx/layout.h"
+#include "paint.h"
+
+#include <cairo.h>
+
+namespace zx::art {
+
+struct Cell {
+    const Cut& cut;
+    int index;    // cell within the run, 0 .. cut.n - 1
+    int row;      // the table row it fills
+    int column;   // the table cell it fills
+    int sheetX, sheetY;  // its top-left on the sheet
+    double w, h;
+    int stage;    // 1-6 for stage sets, 0 for start-up and scene pictures
+    Role role() const { return cut.role; }
+    int variant() const { return cut.variant; }
+    Slot slot() const { return cut.slot; }
+    uint64_t seed() const;  // stable per cell
+};
+
+using Painter = void (*)(cairo_t*, const Cell&);
+
+// One painter per family file. Each dispatches on the cell's role.
+void paintPlayer(cairo_t* cr, const Cell& c);      // art_player.cpp: ship, parts, shots, carriers, docking
+void paintText(cairo_t* cr, const Cell& c);        // art_text.cpp: font, digits, plates, HUD, signs' words
+void paintEnemy(cairo_t* cr, const Cell& c);       // art_enemies.cpp: enemies, bosses, attachments
+void paintBullet(cairo_t* cr, const Cell& c);      // art_bullets.cpp: enemy bullets and muzzle flashes
+void paintEffect(cairo_t* cr, const Cell& c);      // art_effects.cpp: explosions, sparks, smoke, debris
+void paintBackground(cairo_t* cr, const Cell& c);  // art_backgrounds.cpp: far strips, near tiles, scenery
+void paintScene(cairo_t* cr, const Cell& c);       // art_scenes.cpp: portraits, scene pictures, dialogue
+
+// The family that paints a role.
+Painter painterFor(Role role);
+
+// A simple stand-in for a role whose family has no art yet: a shaded plate with its name.
+void paintStandIn(cairo_t* cr, const Cell& c);
+
+}  // namespace zx::art
