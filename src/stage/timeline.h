@@ -2,6 +2,7 @@
 // set pieces, read against the scroll counter once per frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace zx {
@@ -23,6 +24,38 @@ inline int32_t stagePhase = 10;
 constexpr int32_t PHASE_PLAY = 10;
 constexpr int32_t PHASE_BOSS = 9;
 constexpr int32_t PHASE_OVER = 0;
+
+constexpr int32_t STAGE_COUNT = 6;
+
+// One timed spawn. x and y are whole pixels; the record fires when 8 x time = scrollPixels + 640.
+struct TimelineRecord {
+    int32_t kind = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t param = 0;  // the spawned object's angle
+    int32_t time = 0;
+};
+
+// What a record kind means:
+//   1..99             boss-list object of that kind
+//   100..999          enemy of kind - 100
+//   1000..4999        the same, behind gate kind / 1000: dropped while spawnBlock[gate - 1] is not 0
+//   100000..199999    sign of kind - 100000
+//   200000            the boss approaches
+// Anything else does nothing.
+constexpr int32_t RECORD_ENEMY = 100;
+constexpr int32_t RECORD_GATE = 1000;
+constexpr int32_t RECORD_SIGN = 100000;
+constexpr int32_t RECORD_BOSS_APPROACH = 200000;
+
+// A stage's records in time order; the first of kind 0 ends the list.
+constexpr int32_t TIMELINE_LENGTH = 300;
+using TimelineRow = std::array<TimelineRecord, TIMELINE_LENGTH>;
+
+// The timeline of stage 1..6; any other stage has an empty one.
+const TimelineRow& stageTimeline(int32_t stage);
+// Carries out one due record: spawns what its kind names unless its gate is closed.
+void fireTimelineRecord(const TimelineRecord& r);
 
 // The stage-start values of the script state.
 void resetStageScript();

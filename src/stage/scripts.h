@@ -1,0 +1,10 @@
+// The stage timelines, one file per stage.
+#pragma once
+
+#include "stage/timeline.h"
+
+namespace zx {
+
+extern const TimelineRow stage1Timeline;
+
+}  // namespace zx
