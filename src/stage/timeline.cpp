@@ -11,7 +11,7 @@ namespace zx {
 
 namespace {
 
-// Stages 2 to 6 get their scripts in later work; until then an empty row ends at once.
+// Stages 2 to 6 have no script yet: an empty row ends at once.
 constexpr TimelineRow emptyTimeline{};
 constexpr std::array<const TimelineRow*, STAGE_COUNT> timelines{
     &stage1Timeline, &emptyTimeline, &emptyTimeline, &emptyTimeline, &emptyTimeline, &emptyTimeline,
@@ -22,7 +22,7 @@ constexpr int32_t GATE_COUNT = 4;
 // starts them, and stage 6's director) gets through.
 constexpr int32_t HOLD_PASSES = 5;
 
-// A record is due when its time, in units of 8 pixels, meets the right edge plus half a screen.
+// A record is due when its place on the stage, time x 8 pixels, reaches the screen's right edge.
 constexpr int32_t TIME_UNIT = 8;
 constexpr int32_t TIME_OFFSET = 640;
 
