@@ -99,10 +99,7 @@ int runProgram() {
         if (leaving()) break;
         runTitle();
         if (leaving()) break;
-        lastStage = playMode == PLAY_PRACTICE ? 5 : 6;
-        srand(1);
-        playCue(6);
-        runGame();
+        playOneGame();
         clearAllLists();
         if (leaving()) break;
         storeBest();

@@ -20,6 +20,7 @@
 #include "stage/timeline.h"
 #include "world/fixed.h"
 #include "world/objects.h"
+#include "world/cues.h"
 #include "world/pressure.h"
 
 namespace zx {
@@ -158,7 +159,7 @@ void resetGame() {
     stagePhase = PHASE_PLAY;
     replayIndex = REPLAY_START_INDEX;
 
-    if (playMode == PLAY_PRACTICE) {
+    if (playMode == PLAY_PRACTICE || replayingPractice) {
         pressure = practiceLevel * 2;
         weapon = practiceWeapon;
         if (weapon > 0) {
@@ -199,7 +200,7 @@ bool startStage() {
     return true;
 }
 
-bool runFrame() {
+void runFrame() {
     nearestBulletDist = 640;
     if (ceaseFireTimer > 0) --ceaseFireTimer;
     if (dockTimer > 0) {
@@ -213,19 +214,15 @@ bool runFrame() {
         updateFrame();
     }
     if (stageEnded == 0) renderFrame();
-    if (endFrame() == -1) return false;
+    if (endFrame() == -1) return;
     if (isKeyDown(KEY_ESCAPE) || windowClosed == 1) {
         escapeRequested = 1;
         stageEnded = 1;
         stageNumber = 0;
-        return false;
-    }
-    if (isKeyDown(KEY_SPACE)) {
+    } else if (isKeyDown(KEY_SPACE)) {
         stageEnded = 1;
         stageNumber = 0;
-        return false;
-    }
-    if (stageClearTimer > 600) {
+    } else if (stageClearTimer > 600) {
         stageEnded = 1;
         ++stageNumber;
         if (stageNumber > 6) {
@@ -234,15 +231,18 @@ bool runFrame() {
             gameResult = RESULT_ALL_CLEAR;
         }
     }
-    return stageEnded == 0;
 }
 
-void runGame() {
+void runGame(GameWatch* watch) {
     resetGame();
     while (stageNumber > 0) {
+        int32_t stage = stageNumber;
         if (!startStage()) break;
-        while (runFrame()) {
+        while (stageEnded == 0) {
+            runFrame();
+            if (watch != nullptr) watch->frameDone();
         }
+        if (watch != nullptr) watch->stageDone(stage);
         if (stageClearTimer > 600 && stageNumber > 0) {
             runStageInterlude();
             if (stageNumber > lastStage) {
@@ -257,6 +257,17 @@ void runGame() {
         }
         if (leaving()) break;
     }
+}
+
+}  // namespace zx
+
+namespace zx {
+
+void playOneGame(GameWatch* watch) {
+    lastStage = playMode == PLAY_PRACTICE || replayingPractice ? 5 : 6;
+    srand(1);
+    playCue(6);
+    runGame(watch);
 }
 
 }  // namespace zx

@@ -19,14 +19,28 @@ inline int32_t practiceLevel = 0;
 inline int16_t practiceWeapon = 0;
 
 void fillBossMaxHp();
+// Set to play a recorded practice game back: the practice start values with replayed input.
+inline bool replayingPractice = false;
+
+// Watchers for tools and tests: called after every pass of the frame loop and when a stage's
+// frame loop ends.
+struct GameWatch {
+    virtual ~GameWatch() = default;
+    virtual void frameDone() {}
+    virtual void stageDone(int32_t stage) { (void)stage; }
+};
+
 // The per-game reset and the stage loop; the outer loop reads gameResult afterwards.
-void runGame();
+void runGame(GameWatch* watch = nullptr);
+// What the outer loop does to play one game: the last stage of the mode, the generator reseeded
+// with 1, the start cue, then runGame.
+void playOneGame(GameWatch* watch = nullptr);
 // The pieces of runGame, for tests and tools that drive frames themselves.
 void resetGame();
 // Stage set-up through the loading screen and the stage's images and music; false when the window closed.
 bool startStage();
-// One pass of the frame loop; false when the loop is to stop.
-bool runFrame();
+// One pass of the frame loop; the loop runs while stageEnded is 0.
+void runFrame();
 // Empties every object list, in the order a stage start uses.
 void clearAllLists();
 

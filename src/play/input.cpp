@@ -3,6 +3,10 @@
 #include "app/program.h"
 #include "platform/platform.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 namespace zx {
 
 namespace {
@@ -38,6 +42,29 @@ void takeFrameInput() {
     } else {
         inputBits = readFrameInput();
     }
+}
+
+bool readReplayFile(const char* path) {
+    std::memset(replayBuffer, 48, sizeof replayBuffer);
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    size_t got = std::fread(replayBuffer, 1, sizeof replayBuffer, f);
+    (void)got;
+    std::fclose(f);
+    return true;
+}
+
+bool writeReplayFile(const char* path) {
+    std::string temporary = std::string(path) + ".tmp";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool written = std::fwrite(replayBuffer, 1, sizeof replayBuffer, f) == sizeof replayBuffer;
+    written = std::fclose(f) == 0 && written;
+    if (!written || std::rename(temporary.c_str(), path) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
 }
 
 void srand(uint32_t seed) { randState = seed; }

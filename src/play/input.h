@@ -28,6 +28,13 @@ int32_t readMenuInput();
 // replay buffer, by playMode. Past the end of the buffer nothing is recorded and no input is played.
 void takeFrameInput();
 
+// Fills the whole buffer with 48 (fire and bomb held), then reads the file over it, up to the
+// buffer's length. False when the file cannot be opened (the buffer is filled all the same).
+bool readReplayFile(const char* path);
+// Writes the whole buffer; through a temporary file renamed over the old one, so a failed write
+// never loses the previous replay. False when it could not be written.
+bool writeReplayFile(const char* path);
+
 // The game's generator: state = state * 214013 + 2531011, result bits 16 to 30.
 inline uint32_t randState = 1;
 void srand(uint32_t seed);

@@ -64,6 +64,7 @@ struct Hasher {
 
 }  // namespace
 
+// The play mode is left out: a recorded game and its replay must hash alike.
 uint64_t stateHash() {
     Hasher h;
     h.object(playerList.self);
@@ -78,7 +79,6 @@ uint64_t stateHash() {
 
     h.value(stageNumber);
     h.value(difficulty);
-    h.value(playMode);
     h.value(gameResult);
     h.value(score);
     h.value(stageEnded);

@@ -1,0 +1,177 @@
+#include "app/program.h"
+#include "bosses/bosses.h"
+#include "play/game.h"
+#include "play/input.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "player/ship.h"
+#include "stage/timeline.h"
+#include "test_support.h"
+#include "world/objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zx {
+namespace {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::freshWorld();
+        headless::setRequireFiles(false);
+        stageNumber = 1;
+        resetGame();
+    }
+    void TearDown() override { test::freshWorld(); }
+
+    // The first image drawn from the loading sheet, as "x,y wxh at dx,dy".
+    std::string loadingDraws() {
+        std::string out;
+        for (const auto& e : headless::log()) {
+            if (e.op != "image") continue;
+            out += e.sheet + " " + std::to_string(e.srcX) + "," + std::to_string(e.srcY) + " " +
+                   std::to_string(e.srcW) + "x" + std::to_string(e.srcH) + " at " + std::to_string(e.x) + "," +
+                   std::to_string(e.y) + "; ";
+        }
+        return out;
+    }
+};
+
+TEST_F(GameTest, LoadingPictureByStage) {
+    headless::setLogging(true);
+    srand(1);
+    stageNumber = 1;
+    ASSERT_TRUE(startStage());
+    EXPECT_EQ(loadingDraws(), "data/titleback.dat 1,364 263x39 at 188,220; ");
+    EXPECT_EQ(randState, 1u);  // stage 1 draws no random number
+
+    headless::clearLog();
+    stageNumber = 6;
+    ASSERT_TRUE(startStage());
+    EXPECT_EQ(loadingDraws(), "data/load.dat 0,457 512x52 at 64,214; ");
+
+    // Stages 2 to 5 draw the picture from the game's sequence: after srand(1) the first value is
+    // 41, so picture 41 % 4 + 1 = 2.
+    headless::clearLog();
+    srand(1);
+    stageNumber = 3;
+    ASSERT_TRUE(startStage());
+    EXPECT_EQ(loadingDraws(), "data/load.dat 175,0 154x107 at 20,185; data/load.dat 0,240 406x54 at 203,217; ");
+}
+
+TEST_F(GameTest, StageStartValues) {
+    difficulty = EASY;
+    stagePhase = PHASE_OVER;
+    blastX = 5;
+    bossTimeLeft = 3;
+    newObject(enemyList);
+    ASSERT_TRUE(startStage());
+    EXPECT_EQ(bossMaxHp[1], 35000);
+    EXPECT_EQ(bossTimeLeft, 10000);
+    EXPECT_EQ(enemyList.first, nullptr);
+    EXPECT_EQ(stagePhase, PHASE_PLAY);
+    EXPECT_EQ(scrollSpeed, 512);
+    EXPECT_EQ(blastX, 10000);
+    EXPECT_EQ(ship().x, -240 * 1024);
+    EXPECT_EQ(ship().work5, 1);
+}
+
+TEST_F(GameTest, FrozenFramesDrawButDoNotUpdate) {
+    ASSERT_TRUE(startStage());
+    freezeTimer = 3;
+    ceaseFireTimer = 5;
+    hurtTimer = 9;
+    dockTimer = 7;
+    int flips = headless::flips();
+    runFrame();
+    EXPECT_EQ(stageFrame, 0);
+    EXPECT_EQ(freezeTimer, 2);
+    EXPECT_EQ(ceaseFireTimer, 4);
+    EXPECT_EQ(dockTimer, 6);
+    EXPECT_EQ(hurtTimer, 9);
+    EXPECT_EQ(headless::flips(), flips + 1);
+    freezeTimer = 0;
+    runFrame();
+    EXPECT_EQ(stageFrame, 1);
+    EXPECT_EQ(hurtTimer, 8);
+}
+
+TEST_F(GameTest, DockingFreezesAndCancelsBulletsAtTwenty) {
+    ASSERT_TRUE(startStage());
+    dockTimer = 21;
+    runFrame();
+    EXPECT_EQ(stageFrame, 0);
+    runFrame();  // dockTimer 20: still frozen, bullets cancelled as the world resumes
+    EXPECT_EQ(stageFrame, 0);
+    runFrame();  // the freeze of the last frozen frame runs out
+    runFrame();
+    EXPECT_EQ(stageFrame, 1);
+}
+
+TEST_F(GameTest, ResultsPastTwoHundredStopTheWorld) {
+    ASSERT_TRUE(startStage());
+    stageClearTimer = 201;
+    runFrame();
+    EXPECT_EQ(stageFrame, 0);
+}
+
+TEST_F(GameTest, StageAdvanceAndAllClear) {
+    ASSERT_TRUE(startStage());
+    stageClearTimer = 601;
+    runFrame();
+    EXPECT_EQ(stageEnded, 1);
+    EXPECT_EQ(stageNumber, 2);
+
+    stageNumber = 6;
+    weapon = WEAPON_THUNDER;
+    stageEnded = 0;
+    runFrame();
+    EXPECT_EQ(stageNumber, 0);
+    EXPECT_EQ(gameResult, RESULT_ALL_CLEAR);
+    EXPECT_EQ(clearCounts[WEAPON_THUNDER], 1);
+}
+
+TEST_F(GameTest, SpaceAbandonsTheGame) {
+    headless::setFrameHook([](int frame) {
+        if (frame == 30) headless::setKey(KEY_SPACE, true);
+    });
+    playOneGame();
+    EXPECT_EQ(gameResult, RESULT_ABANDONED);
+    EXPECT_EQ(stageNumber, 0);
+    EXPECT_EQ(escapeRequested, 0);
+}
+
+TEST_F(GameTest, EscapeLeavesEverything) {
+    headless::setFrameHook([](int frame) {
+        if (frame == 30) headless::setKey(KEY_ESCAPE, true);
+    });
+    playOneGame();
+    EXPECT_EQ(escapeRequested, 1);
+    EXPECT_EQ(stageNumber, 0);
+}
+
+TEST_F(GameTest, TheBlastKillsTheShip) {
+    ASSERT_TRUE(startStage());
+    stageFrame = 200;
+    blastX = 80;  // the ship is at screen (80, 240)
+    blastY = 240;
+    runFrame();
+    EXPECT_EQ(blastRadius, 16);
+    EXPECT_EQ(ship().hp, 0);
+    EXPECT_EQ(deathTimer, 1);
+}
+
+TEST_F(GameTest, BossTimeRunsOnlyDuringTheBossFight) {
+    ASSERT_TRUE(startStage());
+    stageFrame = 200;
+    runFrame();
+    EXPECT_EQ(bossTimeLeft, 10000);
+    stagePhase = PHASE_BOSS;
+    runFrame();
+    EXPECT_EQ(bossTimeLeft, 9999);
+}
+
+}  // namespace
+}  // namespace zx
