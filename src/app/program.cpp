@@ -2,6 +2,7 @@
 
 #include "app/records.h"
 #include "audio/music.h"
+#include "gfx/layout.h"
 #include "gfx/sprites.h"
 #include "platform/platform.h"
 #include "play/frame.h"
@@ -28,19 +29,18 @@ void seedLatches() {
 
 // Two plates of the title sheet stand on screen while the sound bank loads.
 void showLoadingAndLoadSounds() {
-    ImageHandle sheet = loadImage("data/titleback.dat");
-    ImageHandle left = cutImage(0, 23, 200, 65, sheet);
-    ImageHandle right = cutImage(0, 89, 200, 65, sheet);
-    drawImage(119, 220, left);
-    drawImage(319, 220, right);
+    ImageHandle sheet = loadImage(sheetPath(Sheet::titleback));
+    ImageHandle plates[2] = {};
+    cutGroup(Slot::startupLoading, Sheet::titleback, sheet, plates, 2);
+    drawImage(119, 220, plates[0]);
+    drawImage(319, 220, plates[1]);
     readSoundSwitch();
     if (soundEnabled > 0) {
         freeAllSounds();
         loadSoundBank();
     }
     endFrame();
-    freeImage(left);
-    freeImage(right);
+    for (ImageHandle h : plates) freeImage(h);
     freeImage(sheet);
 }
 

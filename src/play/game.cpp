@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "effects/markers.h"
 #include "enemies/enemies.h"
+#include "gfx/layout.h"
 #include "gfx/sprites.h"
 #include "platform/platform.h"
 #include "play/frame.h"
@@ -33,48 +34,43 @@ constexpr void (*frameManagers[])() = {
     carrierManager, signManager, popupManager, debrisManager, sceneryManager,
 };
 
-// The loading pictures: cuts of data/load.dat over a fill colour (picture 0 uses a title plate).
-struct LoadCut {
-    int x, y, w, h, drawX, drawY;
-};
+// The loading pictures: picture 0 is the shared "now loading" plate; 1 to 4 a picture and its
+// caption over a fill colour; 5 the caption of the last stage. The cuts come from the layout.
 struct LoadingPicture {
     int r, g, b;
-    LoadCut a, b2;
+    int artX, artY, captionX, captionY;
 };
 constexpr LoadingPicture loadingPictures[6] = {
-    {0, 0, 0, {0, 0, 0, 0, 0, 0}, {1, 364, 263, 39, 188, 220}},
-    {248, 204, 136, {0, 0, 175, 184, 51, 180}, {0, 348, 406, 54, 203, 217}},
-    {152, 208, 112, {175, 0, 154, 107, 20, 185}, {0, 240, 406, 54, 203, 217}},
-    {228, 170, 164, {329, 0, 183, 107, 46, 216}, {0, 294, 406, 54, 203, 217}},
-    {4, 128, 140, {358, 107, 154, 130, 27, 170}, {0, 402, 406, 54, 203, 217}},
-    {0, 0, 0, {0, 0, 0, 0, 0, 0}, {0, 457, 512, 52, 64, 214}},
+    {0, 0, 0, 0, 0, 188, 220},        {248, 204, 136, 51, 180, 203, 217}, {152, 208, 112, 20, 185, 203, 217},
+    {228, 170, 164, 46, 216, 203, 217}, {4, 128, 140, 27, 170, 203, 217},  {0, 0, 0, 0, 0, 64, 214},
 };
 
 struct LoadedPicture {
-    ImageHandle sheet = 0, a = 0, b = 0;
+    ImageHandle sheet = 0;
+    ImageHandle art[5] = {};
+    ImageHandle caption[6] = {};
 };
-
-ImageHandle drawCut(const LoadCut& cut, ImageHandle sheet) {
-    if (cut.w == 0) return 0;
-    ImageHandle h = cutImage(cut.x, cut.y, cut.w, cut.h, sheet);
-    drawImage(cut.drawX, cut.drawY, h);
-    return h;
-}
 
 LoadedPicture drawLoadingScreen() {
     int index = stageNumber == 1 || stageNumber == 6 ? stageNumber - 1 : rand() % 4 + 1;
     const LoadingPicture& p = loadingPictures[index];
-    LoadedPicture loaded;
-    loaded.sheet = loadImage(index > 0 ? "data/load.dat" : "data/titleback.dat");
     drawBox(0, 0, SCREEN_W, SCREEN_H, makeColor(p.r, p.g, p.b), 1);
-    loaded.a = drawCut(p.a, loaded.sheet);
-    loaded.b = drawCut(p.b2, loaded.sheet);
+    LoadedPicture loaded;
+    if (index == 0) {
+        drawImage(p.captionX, p.captionY, menuPlateImages[0]);
+        return loaded;
+    }
+    loaded.sheet = loadImage(sheetPath(Sheet::load));
+    cutGroup(Slot::loadingArt, Sheet::load, loaded.sheet, loaded.art, 5);
+    cutGroup(Slot::loadingCaption, Sheet::load, loaded.sheet, loaded.caption, 6);
+    if (index < 5) drawImage(p.artX, p.artY, loaded.art[index]);
+    drawImage(p.captionX, p.captionY, loaded.caption[index]);
     return loaded;
 }
 
 void freePicture(const LoadedPicture& p) {
-    freeImage(p.a);
-    freeImage(p.b);
+    for (ImageHandle h : p.art) freeImage(h);
+    for (ImageHandle h : p.caption) freeImage(h);
     freeImage(p.sheet);
 }
 

@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "gfx/sprites.h"
 #include "bosses/bosses.h"
 #include "play/game.h"
 #include "play/input.h"
@@ -40,10 +41,12 @@ protected:
 };
 
 TEST_F(GameTest, LoadingPictureByStage) {
+    menuPlateImages[0] = cutImage(1, 364, 263, 39, loadImage("data/titleback.dat"));
     headless::setLogging(true);
     srand(1);
     stageNumber = 1;
     ASSERT_TRUE(startStage());
+    menuPlateImages[0] = 0;
     EXPECT_EQ(loadingDraws(), "data/titleback.dat 1,364 263x39 at 188,220; ");
     EXPECT_EQ(randState, 1u);  // stage 1 draws no random number
 
