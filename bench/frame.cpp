@@ -1,0 +1,49 @@
+// One whole simulated frame (world update, every manager, the render pass into the headless
+// platform, the frame end) on a busy stage-1 scene; and a replay played at full speed.
+#include "busy_scene.h"
+
+#include "play/replay_run.h"
+#include "platform/headless.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace zx;
+
+void BM_BusyFrame(benchmark::State& state) {
+    headless::reset();
+    headless::setRequireFiles(false);
+    headless::setFrameHook([](int) { headless::setPad(INPUT_FIRE | (INPUT_UP * ((stageFrame / 40) % 2))); });
+    bench::startBusyScene();
+    for (auto _ : state) {
+        runFrame();
+        state.PauseTiming();
+        stageEnded = 0;
+        hurtTimer = 1000000;
+        bench::topUp();
+        state.ResumeTiming();
+    }
+    clearAllLists();
+}
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The golden pilot's replay, simulated and rendered headless as zx_replay does.
+void BM_ReplayFramesPerSecond(benchmark::State& state) {
+    int32_t frames = 0;
+    for (auto _ : state) {
+        headless::reset();
+        readReplayFile(ZX_BENCH_DATA "/pilot_normal.dat");
+        ReplayRun run;
+        run.difficulty = NORMAL;
+        run.frameLimit = 3000;
+        playReplay(run);
+        frames += 3000;
+    }
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReplayFramesPerSecond)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
