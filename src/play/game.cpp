@@ -148,8 +148,8 @@ void resetGame() {
     for (int16_t& count : clearCounts) count = 0;
     blastRadius = 0;
     stageFrame = 0;
-    scrollPixels = scrollHalfPixels = scrollSpeed = scrollFraction = scrollPaused = 0;
-    timelineCursor = columnCursor = columnWarmup = 0;
+    resetStageScript();
+    scrollSpeed = 0;  // still until the first stage starts
     for (int32_t& cooldown : gunCooldown) cooldown = 0;
     deathTimer = freezeTimer = ceaseFireTimer = 0;
     stagePhase = PHASE_PLAY;
