@@ -41,6 +41,12 @@ void paintScene(cairo_t* cr, const Cell& c);       // art_scenes.cpp: portraits,
 // The family that paints a role.
 Painter painterFor(Role role);
 
+// Shared pictures that several families draw.
+void drawPartEmblem(cairo_t* cr, int part, double cx, double cy, double r);  // art_text.cpp
+// The ship seen from the side, nose right, filling (0, 0, w, h); bank -2..2 tilts it, frame 0/1
+// flickers the engine, fist false draws it without the rocket fist.
+void drawShip(cairo_t* cr, double w, double h, int bank, int frame, bool fist);  // art_player.cpp
+
 // A simple stand-in for a role whose family has no art yet: a shaded plate with its name.
 void paintStandIn(cairo_t* cr, const Cell& c);
 
