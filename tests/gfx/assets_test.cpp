@@ -31,7 +31,8 @@ TEST(Assets, EveryRectangleLiesInsideItsSheetAndShowsSomething) {
         int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
         EXPECT_EQ(w, sheetInfo(sheet).w) << sheetPath(sheet);
         EXPECT_EQ(h, sheetInfo(sheet).h) << sheetPath(sheet);
-        EXPECT_EQ(cairo_image_surface_get_format(png), CAIRO_FORMAT_ARGB32) << sheetPath(sheet);
+        // A sheet without a transparent pixel is written without an alpha channel.
+        bool opaque = cairo_image_surface_get_format(png) == CAIRO_FORMAT_RGB24;
         const unsigned char* data = cairo_image_surface_get_data(png);
         int stride = cairo_image_surface_get_stride(png);
         for (const Cut& c : layout()) {
@@ -42,7 +43,7 @@ TEST(Assets, EveryRectangleLiesInsideItsSheetAndShowsSomething) {
                 int visible = 0;
                 for (int y = y0; y < y0 + c.h; ++y)
                     for (int x = x0; x < x0 + c.w; ++x)
-                        visible += data[y * stride + x * 4 + 3] > 32;  // alpha of native-endian ARGB
+                        visible += opaque || data[y * stride + x * 4 + 3] > 32;  // alpha of native-endian ARGB
                 // Lowercase glyph cells share their pixels with the label plates below them.
                 if (c.slot == Slot::font && (i < 33 || i > 95)) continue;
                 EXPECT_GT(visible, c.w * c.h / 50) << sheetPath(sheet) << ": " << c.what << " cell " << i;
@@ -61,8 +62,8 @@ TEST(Assets, TwoRunsWriteTheSameBytes) {
     for (const auto& entry : fs::directory_iterator(out / "data")) {
         if (entry.path().extension() != ".dat") continue;
         ++files;
-        EXPECT_EQ(bytes(entry.path()), bytes(fs::path(ZX_GAME_DIR) / "data" / entry.path().filename()))
-            << entry.path().filename();
+        EXPECT_TRUE(bytes(entry.path()) == bytes(fs::path(ZX_GAME_DIR) / "data" / entry.path().filename()))
+            << entry.path().filename() << " differs";
     }
     EXPECT_EQ(files, static_cast<int>(Sheet::count));
     fs::remove_all(out);

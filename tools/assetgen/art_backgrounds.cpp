@@ -123,6 +123,17 @@ void stage1Near(cairo_t* cr) {
         cairo_clip(cr);
         cairo_translate(cr, sx - 80 * g, sy - 240);  // panorama x, screen y
         double X0 = 80 * g - 4, X1 = 80 * g + 84;
+        // Wave crests on the open water, closer than the far sea.
+        for (int m = 0; m < 64; ++m) {
+            Rng rng(hashSeed({12, m}));
+            double X = 10 * m, y = rng.range(246, 340), len = rng.range(12, 26);
+            if (X + len < X0 || X > X1) continue;
+            cairo_move_to(cr, X, y);
+            cairo_curve_to(cr, X + len * 0.3, y - 3, X + len * 0.7, y - 3, X + len, y);
+            setColour(cr, hex(0xeaf8ff), 0.75);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
         groundPath(cr, X0, X1, 480, [&](double X) { return shore(X) - 6; });
         setColour(cr, hex(0xe8f8ff), 0.75);
         cairo_fill(cr);
@@ -218,7 +229,10 @@ void stage3Far(cairo_t* cr) {
 
 void stage3Near(cairo_t* cr) {
     const double P = 480;
-    // Sheet y 0..240 is screen y 240..480.
+    // Sheet y 0..240 is screen y 240..480: a far dune ridge, then the near dunes.
+    groundPath(cr, 0, 480, 240, [&](double X) { return 40 + 14 * wave(X, P, 3, 0.2) + 6 * wave(X, P, 7, 1); });
+    linear(cr, 0, 20, 0, 240, hex(0xe6a660), hex(0xc48448));
+    cairo_fill(cr);
     groundPath(cr, 0, 480, 240, [&](double X) { return 150 + 16 * wave(X, P, 2, 0.5) + 7 * wave(X, P, 5); });
     linear(cr, 0, 120, 0, 240, hex(0xf0c07a), hex(0xa86a34));
     cairo_fill(cr);
