@@ -260,24 +260,48 @@ void bigMachine(cairo_t* cr, double w, double h, Look& L, bool round) {
         metal(cr, L.p.hullDark, cy - r * 0.12, cy + r * 0.12, INK, 1.5);
         return;
     }
-    // An armoured body built from overlapping plates, nose left.
-    exhaust(cr, w * 0.93, cy - h * 0.15, w * 0.07, h * 0.06, L.p.glow, L.frame);
-    exhaust(cr, w * 0.93, cy + h * 0.15, w * 0.07, h * 0.06, L.p.glow, 1 - L.frame);
-    polygon(cr, {{w * 0.02, cy}, {w * 0.16, cy - h * 0.34}, {w * 0.5, cy - h * 0.46}, {w * 0.9, cy - h * 0.34},
-                 {w * 0.97, cy}, {w * 0.9, cy + h * 0.34}, {w * 0.5, cy + h * 0.46}, {w * 0.16, cy + h * 0.34}});
-    metal(cr, L.p.hull, cy - h * 0.46, cy + h * 0.46, INK, 2);
-    for (int k = 0; k < 5; ++k) {
-        double px = L.rng.range(0.15, 0.75) * w, py = cy + L.rng.range(-0.3, 0.2) * h;
-        double pw = L.rng.range(0.12, 0.22) * w, ph = L.rng.range(0.1, 0.18) * h;
-        roundRect(cr, px, py, pw, ph, ph * 0.3);
-        metal(cr, k % 2 ? L.p.hullDark : lighten(L.p.hull, 0.1), py, py + ph, INK, 1.3);
+    // An armoured body built from overlapping plates, nose left: towers on the back, engine pods
+    // at the stern, a sensor eye in the nose.
+    for (int k = 0; k < 3; ++k) {
+        double tx = w * (0.3 + 0.18 * k), tw = w * 0.1, th = h * (0.05 + 0.03 * (k % 2));
+        roundRect(cr, tx, cy - h * 0.4 - th, tw, th + h * 0.1, 4);
+        metal(cr, L.p.hullDark, cy - h * 0.4 - th, cy - h * 0.3, INK, 1.4);
+        cairo_rectangle(cr, tx + tw * 0.15, cy - h * 0.4 - th * 0.7, tw * 0.7, th * 0.2);
+        setColour(cr, L.p.glass, 0.9);
+        cairo_fill(cr);
     }
-    polygon(cr, {{w * 0.08, cy}, {w * 0.22, cy - h * 0.12}, {w * 0.8, cy - h * 0.08}, {w * 0.8, cy + h * 0.08},
-                 {w * 0.22, cy + h * 0.12}});
-    setColour(cr, L.p.trim, 0.85);
+    for (int k = -1; k <= 1; k += 2) {
+        double py = cy + k * h * 0.3;
+        exhaust(cr, w * 0.95, py, w * 0.06, h * 0.07, L.p.glow, k < 0 ? L.frame : 1 - L.frame);
+        ellipse(cr, w * 0.86, py, w * 0.1, h * 0.11);
+        metal(cr, L.p.hullDark, py - h * 0.11, py + h * 0.11, INK, 1.5);
+    }
+    polygon(cr, {{w * 0.02, cy}, {w * 0.16, cy - h * 0.34}, {w * 0.5, cy - h * 0.42}, {w * 0.82, cy - h * 0.32},
+                 {w * 0.9, cy}, {w * 0.82, cy + h * 0.32}, {w * 0.5, cy + h * 0.42}, {w * 0.16, cy + h * 0.34}});
+    metal(cr, L.p.hull, cy - h * 0.42, cy + h * 0.42, INK, 2);
+    polygon(cr, {{w * 0.06, cy + h * 0.06}, {w * 0.16, cy + h * 0.34}, {w * 0.5, cy + h * 0.42}, {w * 0.82, cy + h * 0.32},
+                 {w * 0.86, cy + h * 0.12}});
+    setColour(cr, darken(L.p.hullDark, 0.2), 0.45);
     cairo_fill(cr);
-    glow(cr, w * 0.42, cy, std::min(w, h) * 0.16, L.p.glow, 0.6 + 0.4 * (L.index % 2));
-    cairo_arc(cr, w * 0.42, cy, std::min(w, h) * 0.07, 0, 2 * M_PI);
+    for (int k = 0; k < 6; ++k) {
+        double bx = w * (0.2 + 0.11 * k);
+        cairo_rectangle(cr, bx, cy - h * 0.36, w * 0.012, h * 0.72);
+        setColour(cr, darken(L.p.hull, 0.35), 0.6);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 4; ++k) {
+        double px = L.rng.range(0.22, 0.7) * w, py = cy + L.rng.range(-0.28, 0.12) * h;
+        double pw = L.rng.range(0.08, 0.14) * w, ph = L.rng.range(0.08, 0.13) * h;
+        roundRect(cr, px, py, pw, ph, ph * 0.3);
+        metal(cr, lighten(L.p.hull, 0.12), py, py + ph, INK, 1.2);
+    }
+    cairo_rectangle(cr, w * 0.14, cy - h * 0.02, w * 0.68, h * 0.05);
+    setColour(cr, L.p.trim, 0.9);
+    cairo_fill(cr);
+    for (int k = 0; k < 8; ++k)
+        lamp(cr, w * (0.2 + 0.08 * k), cy + h * 0.2, std::max(1.2, h * 0.018), L.p.glow, (k + L.index) % 3 != 0);
+    glow(cr, w * 0.12, cy, std::min(w, h) * 0.14, L.p.glow, 0.6 + 0.4 * (L.index % 2));
+    cairo_arc(cr, w * 0.12, cy, std::min(w, h) * 0.06, 0, 2 * M_PI);
     setColour(cr, hex(0xffffff));
     cairo_fill(cr);
     panelLines(cr, w * 0.15, cy - h * 0.4, w * 0.9, cy + h * 0.4, L, 10);
@@ -337,7 +361,7 @@ void paintEnemy(cairo_t* cr, const Cell& c) {
                has(c, "rack") || has(c, "bridge") || has(c, "machinery") || has(c, "pylons") || has(c, "runner")) {
         longHull(cr, w, h, L, w > 150 ? 3 : 1);
     } else {
-        bigMachine(cr, w, h, L, has(c, "round") || has(c, "fortress") || h > w * 0.9);
+        bigMachine(cr, w, h, L, h > w * 0.8);
     }
 }
 
