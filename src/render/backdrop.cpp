@@ -133,7 +133,8 @@ void drawNearLayer() {
         if (endOfPattern(v, x) || x >= SCREEN_W || x + 80 <= 0) continue;
         for (int row = 0; row < 6; ++row) {
             int32_t tile = nearGroups.cells[v][row];
-            if (tile > 0 && tile < 24) drawImage(x, row * 80, tileImages[tile]);
+            // Tiles count from 1 and sit in cells from 0: stage 4's tiles 1 to 3 are its cells 0 to 2.
+            if (tile > 0 && tile <= 24) drawImage(x, row * 80, tileImages[tile - 1]);
         }
     }
 }
