@@ -146,6 +146,21 @@ void paintStageWord(cairo_t* cr, const Cell& c, const char* words) {
     boxText(cr, words, 2, 1, c.w - 4, c.h - 2, WHITE, hex(0x7fc8ff), INK, 40);
 }
 
+// The stage sign's digit is drawn 64 px into this picture, over its whole height: the word sits
+// left of that slot and a trailing stroke fills the right.
+void paintNumberedStageWord(cairo_t* cr, const Cell& c) {
+    constexpr double slotLeft = 64, slotRight = 94;
+    glow(cr, (slotLeft + slotRight) / 2, c.h / 2, c.h * 0.7, hex(0x3a7bff), 0.3);
+    boxText(cr, "STAGE", 0, 6, slotLeft - 2, c.h - 12, WHITE, hex(0x7fc8ff), INK, 24);
+    cairo_pattern_t* stroke = cairo_pattern_create_linear(slotRight + 4, 0, c.w, 0);
+    cairo_pattern_add_color_stop_rgba(stroke, 0, 0.5, 0.78, 1.0, 0.9);
+    cairo_pattern_add_color_stop_rgba(stroke, 1, 0.5, 0.78, 1.0, 0.0);
+    cairo_set_source(cr, stroke);
+    cairo_rectangle(cr, slotRight + 4, c.h / 2 - 2, c.w - slotRight - 6, 4);
+    cairo_fill(cr);
+    cairo_pattern_destroy(stroke);
+}
+
 void paintStageDigit(cairo_t* cr, const Cell& c) {
     char s[2] = {static_cast<char>('1' + c.index), 0};
     boxText(cr, s, 0, 0, c.w, c.h, hex(0xfff3b0), AMBER, INK, 38);
@@ -401,7 +416,7 @@ void paintText(cairo_t* cr, const Cell& c) {
         case Role::menuItem: paintMenuItem(cr, c); break;
         case Role::menuPlate: paintMenuPlate(cr, c); break;
         case Role::difficultyPlate: paintDifficulty(cr, c); break;
-        case Role::stageWord: paintStageWord(cr, c, "STAGE"); break;
+        case Role::stageWord: paintNumberedStageWord(cr, c); break;
         case Role::lastStageWord: paintStageWord(cr, c, "FINAL STAGE"); break;
         case Role::stageDigit: paintStageDigit(cr, c); break;
         case Role::subtitle: paintSubtitle(cr, c); break;
