@@ -7,12 +7,11 @@ start_windowed_game
 size=$(xwin size "$WINDOW")
 [ "$size" = "640x480" ] || fail "the window's client area is $size, not 640x480"
 
-# Give the game a few seconds to put something on screen; keep the screenshot for review.
+# The generated art must reach the screen within a few seconds; the screenshot is kept for review.
 mkdir -p "$SHOT_DIR"
 shot="$SHOT_DIR/startup.png"
 screen_lit() { import -window root "$shot" && screenshot_has_content "$shot"; }
-wait_until 3 screen_lit || true
-screenshot_has_content "$shot" || echo "note: the screen is black (no art yet?)"
+wait_until 5 screen_lit || fail "the screen stayed black"
 
 game_running || fail "the game ended before Escape"
 pressed=$(now_ms)
