@@ -1,11 +1,11 @@
 #include "play/input.h"
 
 #include "app/program.h"
+#include "app/records.h"
 #include "platform/platform.h"
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 namespace zx {
 
@@ -54,18 +54,7 @@ bool readReplayFile(const char* path) {
     return true;
 }
 
-bool writeReplayFile(const char* path) {
-    std::string temporary = std::string(path) + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool written = std::fwrite(replayBuffer, 1, sizeof replayBuffer, f) == sizeof replayBuffer;
-    written = std::fclose(f) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
+bool writeReplayFile(const char* path) { return writeFileAtomically(path, replayBuffer, sizeof replayBuffer); }
 
 void srand(uint32_t seed) { randState = seed; }
 
