@@ -1,0 +1,32 @@
+#include "scenes/scene_common.h"
+
+#include "app/program.h"
+#include "play/frame.h"
+#include "play/input.h"
+
+namespace zx {
+
+int32_t readLatchedInput() {
+    int32_t bits = readMenuInput();
+    if (!(bits & INPUT_FIRE)) confirmLatch = 0;
+    if (!(bits & INPUT_UP)) upLatch = 0;
+    if (!(bits & INPUT_DOWN)) downLatch = 0;
+    if (!(bits & INPUT_LEFT)) leftLatch = 0;
+    if (!(bits & INPUT_RIGHT)) rightLatch = 0;
+    return bits;
+}
+
+bool pressed(int32_t bits, int32_t input, int32_t& latch) {
+    if (!(bits & input) || latch != 0) return false;
+    latch = 1;
+    return true;
+}
+
+bool endSceneFrame() {
+    if (endFrame() == -1) return false;
+    if (!escapePressed()) return true;
+    stageNumber = 0;
+    return false;
+}
+
+}  // namespace zx
