@@ -18,9 +18,15 @@ TEST_F(BulletListTest, ClearingEventsCancelAllButTheLaserKindsAndTheBeamBlock) {
         bool cancelled;
     };
     const Case cases[] = {{1, true}, {9, false}, {10, false}, {11, true}, {50, false}, {51, true}, {6, true}};
+    GameObject holder;  // the laser emitter rides on a parent
+    holder.state = STATE_ACTIVE;
     for (int event = 0; event < 2; ++event) {
         std::vector<std::pair<GameObject*, bool>> bullets;
-        for (const Case& c : cases) bullets.emplace_back(fire(c.kind, 100, 0), c.cancelled);
+        for (const Case& c : cases) {
+            GameObject* b = fire(c.kind, 100, 0);
+            if (c.kind == 9) b->parent = &holder;
+            bullets.emplace_back(b, c.cancelled);
+        }
         if (event == 0) {
             bulletCancelTimer = 1;
         } else {
@@ -138,8 +144,8 @@ TEST_F(BulletListTest, BombCancelsOnlyWithinItsReachAndNeverTheBeamBlock) {
         EXPECT_EQ(b->animFrame >= BULLET_CANCELLED, cancels) << distance;
         enemyBulletList.clear();
     }
+    spawnBlock[0] = 100 * ONE_PIXEL;  // the boss point holds the block under the punch
     GameObject* block = fire(50, 100, 0);
-    block->state = STATE_ACTIVE;  // it has no behaviour yet; it is tested once active
     shotX[44] = 100 * ONE_PIXEL;
     bulletManager();
     EXPECT_LT(block->animFrame, BULLET_CANCELLED);
@@ -267,6 +273,7 @@ TEST_F(BulletListTest, ShipTestLowersNearestBulletDist) {
 }
 
 TEST_F(BulletListTest, MuzzleFlashCountsDown) {
+    difficulty = NORMAL;  // on EASY the shell breaks up at once
     GameObject* b = fireBulletFlatWide(enemyBulletList, 0, 0, 0, 512, 8, 0);
     ASSERT_EQ(b->flashTimer, 6);
     for (int i = 0; i < 7; ++i) bulletManager();
