@@ -1,0 +1,255 @@
+// Boss-list kinds with one behaviour in every stage. The gunship and the escort seem to come from
+// far away: they start at half size, where nothing can hit them and they touch nothing, and grow to
+// full size while they brake and take station; they fire for a while and leave to the left. Both
+// advance a base x (work4) and sway about it (phase work3, offset work2). The wreck climbs away
+// shrinking, and the dropped missile just flies left.
+#include "bosses/shared_kinds.h"
+
+#include "app/program.h"
+#include "enemies/behaviour.h"
+#include "play/input.h"
+#include "stage/timeline.h"
+#include "world/pressure.h"
+
+#include <algorithm>
+
+namespace zx {
+
+namespace {
+
+constexpr int32_t px(int32_t pixels) { return pixels * ONE_PIXEL; }
+
+struct Box {
+    int32_t halfW = 0, halfH = 0, offX = 0, offY = 0;
+};
+
+struct SharedStart {
+    int32_t hp;
+    Box box1, box2;
+    int32_t scale, speed, baseAngle;
+};
+
+// Facing left whatever the spawn's angle; the heading comes from the kind.
+void startShared(GameObject& o, const SharedStart& s) {
+    startEnemy(o, EnemyStart{.hp = s.hp, .speed = s.speed, .scale = s.scale});
+    o.hitHalfW = s.box1.halfW;
+    o.hitHalfH = s.box1.halfH;
+    o.hitOffX = s.box1.offX;
+    o.hitOffY = s.box1.offY;
+    o.hit2HalfW = s.box2.halfW;
+    o.hit2HalfH = s.box2.halfH;
+    o.hit2OffX = s.box2.offX;
+    o.hit2OffY = s.box2.offY;
+    o.angle = 512;
+    o.baseAngle = s.baseAngle;
+}
+
+constexpr SharedStart GUNSHIP{2400, {72, 39, 0, -21}, {10, 43, 0, 0}, 50, 40, 0};
+constexpr SharedStart ESCORT{240, {45, 12, 0, 0}, {}, 50, 7, 512};
+constexpr SharedStart MISSILE{4, {6, 6, -8, 0}, {8, 8, 10, 0}, 100, 70, 512};
+constexpr SharedStart WRECK{240, {45, 12, 0, 0}, {}, 98, 7, 512};
+
+constexpr Burst ESCORT_DEATH{70, 0, 4};
+constexpr Burst SMALL_DEATH{0, 0, 8};
+
+constexpr int32_t STEP_APPROACH = 0;
+constexpr int32_t STEP_LEAVE = 1;
+
+void growOneStep(GameObject& o) { o.scale = std::min(o.scale + 1, 100); }
+
+// Turns back to the left and speeds up to 40, one step on even frames.
+void leaveLeft(GameObject& o) {
+    o.baseAngle = 512;
+    if (o.frame % 2 == 0 && o.speed < 40) ++o.speed;
+}
+
+// The base x moves along baseAngle at speed; x sways about it by amplitude x the sway cosine.
+void swayAndMove(GameObject& o, int32_t amplitude) {
+    if (o.frame % 2 == 0) o.work3 = (o.work3 + 16) % 1024;
+    o.work2 = cosTable[o.work3] * amplitude;
+    o.vx = cosTable[o.baseAngle] * o.speed;
+    o.vy = sinTable[o.baseAngle] * o.speed;
+    o.work4 += o.vx;
+    o.y += o.vy;
+    o.x = o.work4 + o.work2;
+    advanceFrame(o);
+}
+
+// The timeline records of its lane are dropped while it is there.
+void claimLane(const GameObject& g) {
+    int lane = g.y < -px(120) ? 0 : g.y <= 0 ? 1 : g.y <= px(120) ? 2 : 3;
+    spawnBlock[lane] = 10;
+}
+
+void startGunship(GameObject& g) {
+    startShared(g, GUNSHIP);
+    g.work4 = g.x;
+    g.work5 = 128;  // sweep angle
+    g.work6 = 0;    // sweep finished
+}
+
+int32_t gunshipStationFrames() { return stageNumber == 1 ? 1281 : 421; }
+
+void gunshipFire(GameObject& g) {
+    int32_t t = g.frame % firePeriodA(200);
+    bool pairDue = g.frame % firePeriodA(8) == 0;
+    int32_t gunY = g.y - px(16);
+    if (t < 24) {
+        g.work5 = 128;
+        g.work6 = 0;
+        if (pairDue) {
+            // Aimed from the centre, so both shots of a pair fly parallel.
+            int32_t aim = headingToShip(g);
+            fireBullet(enemyBulletList, g.x - px(86), gunY, 36, aim, 26, 0);
+            fireBullet(enemyBulletList, g.x + px(86), gunY, 36, aim, 26, 0);
+        }
+        if (g.frame % firePeriodA(16) == 0) {
+            for (int32_t heading = 64; heading < 1024; heading += 128) {
+                fireBullet(enemyBulletList, g.x, g.y - px(19), 32, heading, 12, 0);
+            }
+        }
+    } else if (t >= 80 && g.work6 == 0) {
+        // The two guns sweep mirror-wise from up-left and up-right down to straight down.
+        g.work5 -= 3;
+        if (g.work5 < -512) {
+            g.work6 = 1;
+            g.work5 = 128;
+            return;
+        }
+        if (g.work5 >= -255 && pairDue) {
+            fireBullet(enemyBulletList, g.x - px(86), gunY, 20, wrapAngle(g.work5 + 512), 26, 0);
+            fireBullet(enemyBulletList, g.x + px(86), gunY, 20, wrapAngle(1024 - g.work5), 26, 0);
+        }
+        if (g.frame % firePeriodA(32) == 0) {
+            for (int32_t heading = 192; heading <= 320; heading += 32) {
+                fireBullet(enemyBulletList, g.x, g.y + px(40), 20, heading, 26, 0);
+            }
+        }
+    }
+}
+
+void gunshipAct(GameObject& g) {
+    if (g.work0 == STEP_APPROACH && g.frame >= gunshipStationFrames()) g.work0 = STEP_LEAVE;
+    if (g.work0 == STEP_APPROACH) {
+        // Crosses the left half small and fast, then grows while it brakes in the right half.
+        if (g.work4 > 0 && g.frame % 2 == 0) {
+            growOneStep(g);
+            if (g.scale == 100) g.animFrame = 1;
+            g.speed = std::max(g.speed - 1, 0);
+        }
+    } else {
+        leaveLeft(g);
+    }
+    swayAndMove(g, 240);
+    if (g.work0 == STEP_APPROACH && g.scale == 100) gunshipFire(g);
+}
+
+// Sinks while small bursts go off around it, then one huge burst.
+void gunshipSinks(GameObject& g) {
+    g.y += ONE_PIXEL / 2;
+    ++g.phase;
+    if (g.phase % 4 == 1) {
+        int32_t dy = zx::rand() % 64 - 32;
+        int32_t dx = zx::rand() % 128 - 64;
+        spawnExplosion(effectList, g.x + px(dx), g.y + px(dy), 1, 70, 0, 0, 2);
+    }
+    if (g.phase > 20) {
+        spawnExplosion(effectList, g.x, g.y, 1, 100, 0, 4, 6);
+        g.state = STATE_FINISHED;
+    }
+}
+
+void startEscort(GameObject& e) {
+    startShared(e, ESCORT);
+    e.work4 = e.x;
+}
+
+// Cells 0..5 while small, 8..13 at full size.
+void animateEscort(GameObject& e) {
+    bool full = e.scale == 100;
+    if (full && e.animFrame < 8) e.animFrame += 8;
+    if (e.frame % 4 != 0) return;
+    ++e.animFrame;
+    if (full && e.animFrame > 13) e.animFrame = 8;
+    if (!full && e.animFrame > 5) e.animFrame = 0;
+}
+
+void escortAct(GameObject& e) {
+    if (e.work0 == STEP_APPROACH && e.frame > 320) e.work0 = STEP_LEAVE;
+    if (e.work0 == STEP_APPROACH) {
+        if (e.work4 < px(240) && e.frame % 2 == 0) {
+            growOneStep(e);
+            e.speed = std::max(e.speed - 1, 0);
+        }
+    } else {
+        leaveLeft(e);
+    }
+    swayAndMove(e, 200);
+    animateEscort(e);
+    if (e.work0 == STEP_APPROACH && e.scale == 100 && e.frame % firePeriodA(16) == 2) {
+        fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, 12, 0);
+        fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, 12, 0);
+    }
+}
+
+void startMissile(GameObject& m) {
+    startShared(m, MISSILE);
+    m.work0 = 1;  // speed factor
+}
+
+void missileAct(GameObject& m) {
+    moveBy(m, cosTable[m.baseAngle] * m.speed * m.work0, sinTable[m.baseAngle] * m.speed * m.work0);
+    advanceFrame(m);
+    if (m.frame % 4 == 0) m.animFrame ^= 1;
+}
+
+void startWreck(GameObject& w) {
+    startShared(w, WRECK);
+    w.work4 = w.x;
+}
+
+// Speeds up, turns toward the upper right, and later only speeds up, shrinking all the while.
+void wreckAct(GameObject& w) {
+    if (w.work0 < 2 && w.frame > 400) w.work0 = 2;
+    if (w.work0 == 0) {
+        if (w.frame % 2 == 0 && ++w.speed > 25) {
+            w.speed = 25;
+            w.work0 = 1;
+        }
+    } else if (w.work0 == 1) {
+        w.angle = turnToward(912, w.angle, 6);
+        if (w.frame % 4 == 0) w.speed = std::min(w.speed + 1, 100);
+    } else if (w.frame % 4 == 0) {
+        w.speed = std::min(w.speed + 1, 200);
+    }
+    moveBy(w, cosTable[w.angle] * w.speed, sinTable[w.angle] * w.speed);
+    advanceFrame(w);
+    if (w.frame % 8 == 0) w.scale = std::max(w.scale - 1, 0);
+}
+
+}  // namespace
+
+void approachingGunship(GameObject& g) {
+    claimLane(g);
+    switch (g.state) {
+    case STATE_NEW:
+        startGunship(g);
+        break;
+    case STATE_ACTIVE:
+        if (startDelayOver(g)) gunshipAct(g);
+        break;
+    case STATE_DYING:
+        gunshipSinks(g);
+        break;
+    default:
+        break;
+    }
+}
+
+void approachingEscort(GameObject& e) { runEnemy(e, startEscort, escortAct, ESCORT_DEATH); }
+
+void droppedMissile(GameObject& m) { runEnemy(m, startMissile, missileAct, SMALL_DEATH); }
+
+void recedingWreck(GameObject& w) { runEnemy(w, startWreck, wreckAct, SMALL_DEATH); }
+
+}  // namespace zx
