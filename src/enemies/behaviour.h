@@ -3,13 +3,17 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "stage/timeline.h"
 #include "world/fixed.h"
 #include "world/objects.h"
 #include "world/spawn.h"
 
+#include <concepts>
 #include <cstdint>
 
 namespace zx {
+
+constexpr int32_t px(int32_t pixels) { return pixels * ONE_PIXEL; }
 
 // The values a behaviour sets on its first update; the rest of the start is common.
 struct EnemyStart {
@@ -19,6 +23,8 @@ struct EnemyStart {
     int32_t timer = 0;   // start delay
     int32_t scale = 100;
     int32_t points = -1;  // -1: the starting hp
+    // Kinds made by another object keep the hp their creator passed.
+    bool keepsHp = false;
     // Most behaviours keep the spawn's param as their heading in baseAngle and draw the sprite
     // facing left; the rest turn the sprite itself and keep the param in angle.
     bool turnsSprite = false;
@@ -27,8 +33,8 @@ struct EnemyStart {
 // First update (state 1): every field the common code relies on, then state 2. Nothing moves.
 inline void startEnemy(GameObject& e, const EnemyStart& s) {
     e.state = STATE_ACTIVE;
-    e.hp = s.hp;
-    e.points = s.points < 0 ? s.hp : s.points;
+    if (!s.keepsHp) e.hp = s.hp;
+    e.points = s.points < 0 ? e.hp : s.points;
     e.timer = s.timer;
     e.hitHalfW = e.hitHalfH = s.radius;
     e.hitOffX = e.hitOffY = 0;
@@ -43,6 +49,25 @@ inline void startEnemy(GameObject& e, const EnemyStart& s) {
         e.baseAngle = e.angle;
         e.angle = 512;
     }
+}
+
+// Hit boxes in whole pixels; equal half sizes make a circle whose offset turns with the object.
+struct HitBox {
+    int32_t halfW, halfH, offX = 0, offY = 0;
+};
+
+inline void setHitBox(GameObject& e, const HitBox& b) {
+    e.hitHalfW = b.halfW;
+    e.hitHalfH = b.halfH;
+    e.hitOffX = b.offX;
+    e.hitOffY = b.offY;
+}
+
+inline void setHitBox2(GameObject& e, const HitBox& b) {
+    e.hit2HalfW = b.halfW;
+    e.hit2HalfH = b.halfH;
+    e.hit2OffX = b.offX;
+    e.hit2OffY = b.offY;
 }
 
 // Start delay (state 2, phase 0): true once the behaviour may act this frame.
@@ -61,18 +86,34 @@ struct Burst {
 constexpr Burst SMALL_BURST{40, 0, 2};
 constexpr Burst LARGE_BURST{70, 0, 4};
 
-// Death sequence (state 3): a burst on each of its first two frames, then state 0. True on the last
-// frame, where some kinds leave followers behind.
-inline bool deathBurst(GameObject& e, const Burst& b) {
-    spawnExplosion(effectList, e.x, e.y, 1, b.radius, 0, b.type, b.sparks);
+inline void burstAt(int32_t x, int32_t y, const Burst& b) {
+    spawnExplosion(effectList, x, y, 1, b.radius, 0, b.type, b.sparks);
+}
+
+// A behaviour ending itself: the death sequence without the destroy rule's score.
+inline void beginDeath(GameObject& e) {
+    e.state = STATE_DYING;
+    e.phase = 0;
+}
+
+// The two frames of the standard death sequence, then state 0. True on the last frame, where some
+// kinds leave followers behind.
+inline bool deathOver(GameObject& e) {
     if (++e.phase < 2) return false;
     e.state = STATE_FINISHED;
     return true;
 }
 
-// One update of the standard skeleton: start, wait out the delay, act, die with a burst.
-template <class Start, class Act>
-void runEnemy(GameObject& e, Start start, Act act, const Burst& death) {
+// Death sequence (state 3): a burst on each of its two frames.
+inline bool deathBurst(GameObject& e, const Burst& b) {
+    burstAt(e.x, e.y, b);
+    return deathOver(e);
+}
+
+// One update of the standard skeleton: start, wait out the delay, act, die by a death step of the
+// kind's own.
+template <class Start, class Act, std::invocable<GameObject&> Die>
+void runEnemy(GameObject& e, Start start, Act act, Die die) {
     switch (e.state) {
     case STATE_NEW:
         start(e);
@@ -81,11 +122,17 @@ void runEnemy(GameObject& e, Start start, Act act, const Burst& death) {
         if (startDelayOver(e)) act(e);
         break;
     case STATE_DYING:
-        deathBurst(e, death);
+        die(e);
         break;
     default:
         break;
     }
+}
+
+// The same, dying with a burst.
+template <class Start, class Act>
+void runEnemy(GameObject& e, Start start, Act act, const Burst& death) {
+    runEnemy(e, start, act, [&death](GameObject& d) { deathBurst(d, death); });
 }
 
 inline void advanceFrame(GameObject& e) { e.frame = (e.frame + 1) % 65535; }
@@ -103,6 +150,19 @@ inline void moveBy(GameObject& e, int32_t vx, int32_t vy) {
 }
 
 inline int32_t headingToShip(const GameObject& e) { return angleTo(e.x, e.y, ship().x, ship().y); }
+
+// A heading with its deviation from straight left (512) divided: 2 half-biases it, 4 quarter-biases.
+constexpr int32_t biasedHeading(int32_t heading, int32_t divisor) { return (heading - 512) / divisor + 512; }
+
+// Kinds that ride the scenery drift left with the ground unless the scroll is paused.
+inline void scrollWithGround(GameObject& e) {
+    if (scrollPaused == 0) e.x -= scrollSpeed;
+}
+
+// Another enemy at (dx, dy) pixels from the object, unturned; refused once the stage is over.
+inline GameObject* releaseEnemy(const GameObject& e, int32_t kind, int32_t dx, int32_t dy, int32_t param) {
+    return spawnObject(kind, enemyList, e.x + px(dx), e.y + px(dy), param);
+}
 
 // Distance to the ship in whole pixels.
 inline int32_t shipDistance(const GameObject& e) {

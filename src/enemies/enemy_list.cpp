@@ -51,6 +51,19 @@ constexpr std::array<KindRow, KINDS> ENEMY_KINDS = [] {
     t[27] = {{{}, {}, {}, {nullptr, 9000}, {}, {}}};
     t[28] = {{{}, {}, {}, {nullptr, 9000}, {}, {}}};
     t[31] = everyStage(nullptr, 320);
+    t[3] = everyStage(splittingCarrier);
+    t[7] = everyStage(waveRider);
+    t[12] = everyStage(formationSpawner);
+    t[13][2] = {rockRider};
+    t[14][1] = {loopStreamSpawner};
+    t[14][2] = {rock};
+    t[16][4] = {dropInBomber};
+    t[16][5] = {circlingLauncher};
+    t[17][1] = {stackedRider};
+    t[17][4] = {dropInGunner};
+    t[19][2] = {swoopStreamSpawner};
+    t[19][4] = {fallingBomb};
+    t[29] = everyStage(launchingRider);
     return t;
 }();
 

@@ -19,4 +19,21 @@ void climbingFighter(GameObject& e);  // kind 20
 void divingFighter(GameObject& e);    // kind 21
 void huntingFighter(GameObject& e);   // kind 22
 
+// Wave riders and the splitting carrier (wave_riders.cpp).
+void waveRider(GameObject& e);         // kind 7
+void stackedRider(GameObject& e);      // kind 17, stage 2
+void rockRider(GameObject& e);         // kind 13, stage 3
+void launchingRider(GameObject& e);    // kind 29
+void splittingCarrier(GameObject& e);  // kind 3
+
+// Spawners, drop points and small drop-ins (spawners.cpp).
+void formationSpawner(GameObject& e);    // kind 12
+void loopStreamSpawner(GameObject& e);   // kind 14, stage 2
+void swoopStreamSpawner(GameObject& e);  // kind 19, stage 3
+void circlingLauncher(GameObject& e);    // kind 16, stage 6
+void dropInBomber(GameObject& e);        // kind 16, stage 5
+void dropInGunner(GameObject& e);        // kind 17, stage 5
+void fallingBomb(GameObject& e);         // kind 19, stage 5
+void rock(GameObject& e);                // kind 14, stage 3
+
 }  // namespace zx

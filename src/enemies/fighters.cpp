@@ -13,8 +13,6 @@ namespace zx {
 
 namespace {
 
-constexpr int32_t px(int32_t pixels) { return pixels * ONE_PIXEL; }
-
 // The vertical weave of kinds 5 and 10: work1 swings by work2 (+2 or -2). A param of 512 starts it
 // at the bottom of its swing.
 void startWeave(GameObject& e) {

@@ -1,0 +1,259 @@
+// Spawners, drop points and small drop-ins: kinds that exist to create others, and the small things
+// they release. Everything released goes through spawnObject, so nothing comes once the stage is over.
+#include "enemies/behaviour.h"
+#include "enemies/families.h"
+#include "play/input.h"
+#include "player/carriers.h"
+#include "player/ship.h"
+#include "world/pressure.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zx {
+
+namespace {
+
+// Invisible and out of reach: at scale 10 they can neither be shot nor touch the ship. Their work
+// is done on their first active updates, and then they vanish without a trace.
+constexpr EnemyStart SPAWNER{.hp = 240, .radius = 64, .speed = 30, .scale = 10};
+
+void runSpawner(GameObject& e, void (*program)(GameObject&)) {
+    runEnemy(e, [](GameObject& s) { startEnemy(s, SPAWNER); }, program, [](GameObject& d) { deathOver(d); });
+}
+
+struct Member {
+    int32_t kind, dx, dy;
+};
+using Formation = std::array<Member, 3>;
+constexpr Formation WEAVER_V{{{10, 0, 0}, {10, 40, -120}, {10, 40, 120}}};
+constexpr Formation HOMING_V{{{13, 0, 0}, {13, 80, -150}, {13, 80, 150}}};
+
+void formationSpawnerAct(GameObject& e) {
+    for (const Member& m : e.baseAngle > 0 ? HOMING_V : WEAVER_V) releaseEnemy(e, m.kind, m.dx, m.dy, e.baseAngle);
+    beginDeath(e);
+}
+
+// Streams release on every eighth frame; the frame counter tells how many have gone.
+constexpr int32_t STREAM_GAP = 8;
+
+bool streamReleases(GameObject& e) {
+    advanceFrame(e);
+    return e.frame % STREAM_GAP == 0;
+}
+
+void loopStreamAct(GameObject& e) {
+    if (!streamReleases(e)) return;
+    releaseEnemy(e, 13, 0, 0, e.baseAngle);
+    if (e.frame / STREAM_GAP >= 16) beginDeath(e);
+}
+
+// Headings of the swooping fighters, for a spawner below the middle and above it.
+constexpr std::array<int32_t, 4> FAN_BELOW{640, 704, 768, 832};
+constexpr std::array<int32_t, 4> FAN_ABOVE{192, 256, 320, 384};
+constexpr std::array<int32_t, 2> PAIR_BELOW{672, 640};
+constexpr std::array<int32_t, 2> PAIR_ABOVE{352, 384};
+
+// Param 0: five fans of four; any other: ten single fighters on alternating headings.
+void swoopStreamAct(GameObject& e) {
+    if (!streamReleases(e)) return;
+    int32_t released = e.frame / STREAM_GAP;
+    bool above = e.y < 0;
+    if (e.baseAngle == 0) {
+        for (int32_t heading : above ? FAN_ABOVE : FAN_BELOW) releaseEnemy(e, 18, 0, 0, heading);
+    } else {
+        releaseEnemy(e, 18, 0, 0, (above ? PAIR_ABOVE : PAIR_BELOW)[(released - 1) % 2]);
+    }
+    if (released >= (e.baseAngle == 0 ? 5 : 10)) beginDeath(e);
+}
+
+// Circles the field launching fighters while it holds its lane (work5, 1..3) shut. work1 is its
+// circling turn, work2 the drift with the ground that it sheds, work4 how far it leans toward the
+// ship's height.
+void circlingLauncherAct(GameObject& e) {
+    switch (e.work0) {
+    case 0:
+        e.speed -= 4;
+        if (e.speed < 0) {
+            e.speed = 0;
+            e.work0 = 1;
+        }
+        e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
+        break;
+    case 1:
+        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 20);
+        e.work2 = std::max(e.work2 - 8, 0);
+        e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+        if (e.frame > 640) e.work0 = 2;
+        break;
+    default:
+        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 60);
+        e.baseAngle = turnToward(biasedHeading(headingToShip(e), 3), e.baseAngle, 16);
+        break;
+    }
+    int32_t sine = sinTable[e.baseAngle];
+    bool towardShip = (sine > 0 && ship().y > e.y) || (sine < 0 && ship().y < e.y);
+    e.work4 = towardShip ? std::min(e.work4 + 1, 30) : std::max(e.work4 - 1, 0);
+    e.vx = cosTable[e.baseAngle] * e.speed;
+    e.vy = (e.work4 + 30) * e.speed / 30 * sine;
+    e.x += e.vx - e.work2;
+    e.y += e.vy;
+    advanceFrame(e);
+    animateOnFrame(e, 4, 4);
+    if (e.work0 == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) releaseEnemy(e, 13, 0, 0, 512);
+}
+
+// Stage-5 drop-ins come only while no weapon carrier is about, keep the hp of the runner that made
+// them, fly in from the left and announce themselves with a sign at the left edge.
+void startDropIn(GameObject& e, const EnemyStart& s) {
+    if (carrierPresence > 0) {
+        e.state = STATE_FINISHED;
+        return;
+    }
+    startEnemy(e, s);
+    e.baseAngle = 0;
+    spawnSign(px(-258), e.y + px(2), 9);
+}
+
+constexpr EnemyStart DROP_IN{.timer = 30, .points = 320, .keepsHp = true};
+
+// Slows while it comes in, then speeds off once past the middle (work0: 0 arriving, 1 leaving),
+// dropping bombs all the way.
+void bomberAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.frame % 8 == 0) e.speed = std::max(e.speed - 1, 15);
+        if (e.x > 0) e.work0 = 1;
+    } else if (e.frame % 4 == 0) {
+        e.speed = std::min(e.speed + 1, 50);
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    animateOnFrame(e, 3, 2);
+    if (firesNow(e, firePeriodA(48), 0)) releaseEnemy(e, 19, 15, 5, 512);
+}
+
+// Dives toward the ship's height at a rate fixed at the start (work1), brakes past x = 80, and sprays
+// a fan from both guns while it hangs nearly still before flying back left (work0: 0 in, 1 back).
+void sweepingGunnerAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.x > px(80)) e.work0 = 1;
+    } else if (e.frame % 2 == 0) {
+        e.speed = std::max(e.speed - 1, -40);
+    }
+    moveBy(e, 127 * e.speed, 127 * e.work1);
+    advanceFrame(e);
+    if (e.frame % 4 == 0) {
+        if (e.work0 == 0) {
+            e.animFrame = (e.animFrame + 1) % 2;
+        } else {
+            e.animFrame = e.animFrame == 5 ? 6 : 5;
+        }
+    }
+    if (e.speed > -10 && e.speed < 10 && e.animFrame >= 5 && firesNow(e, firePeriodA(12), 0)) {
+        struct Muzzle {
+            int32_t dy, heading, kind;
+        };
+        static constexpr Muzzle SPRAY[] = {{-10, 352, 1}, {-10, 432, 1}, {-10, 512, 2},
+                                           {10, 512, 2},   {10, 592, 1},  {10, 672, 1}};
+        for (const Muzzle& m : SPRAY) fireBulletWide(enemyBulletList, e.x, e.y + px(m.dy), 30, m.heading, m.kind, 0);
+    }
+}
+
+// Grows in tilting, then drifts right while it falls ever faster; work1 is its horizontal rate.
+void fallingBombAct(GameObject& e) {
+    e.scale = std::min(e.scale + 10, 100);
+    e.angle = std::min(e.angle + 1, 128);
+    if (e.scale == 100) {
+        if (e.frame % 2 == 0) --e.speed;
+        moveBy(e, 127 * e.work1, -127 * e.speed);
+    }
+    advanceFrame(e);
+    e.animFrame = 0;
+}
+
+// Thrown up, then falling, sideways at work1 along its heading, and left with the ground at twice
+// its pace.
+void rockAct(GameObject& e) {
+    e.scale = std::min(e.scale + 20, 100);
+    e.speed -= 2;
+    moveBy(e, cosTable[e.baseAngle] * e.work1, -127 * e.speed);
+    e.x -= 2 * scrollSpeed;
+    advanceFrame(e);
+    animateOnFrame(e, 3, 4);
+}
+
+}  // namespace
+
+void formationSpawner(GameObject& e) { runSpawner(e, formationSpawnerAct); }
+void loopStreamSpawner(GameObject& e) { runSpawner(e, loopStreamAct); }
+void swoopStreamSpawner(GameObject& e) { runSpawner(e, swoopStreamAct); }
+
+void circlingLauncher(GameObject& e) {
+    int32_t lane = e.state == STATE_NEW ? e.angle : e.work5;
+    if (lane >= 1 && lane <= 4) spawnBlock[lane - 1] = 10;
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 720, .radius = 30, .speed = 80});
+            f.work5 = f.baseAngle;
+            f.baseAngle = 512;
+            f.work1 = f.y <= 0 ? -6 : 6;
+            f.work2 = ONE_PIXEL;
+            f.work4 = 0;
+        },
+        circlingLauncherAct, Burst{70, 9, 4});
+}
+
+void dropInBomber(GameObject& e) {
+    e.scoreMultiplier = 1;
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startDropIn(f, DROP_IN);
+            if (f.state != STATE_ACTIVE) return;
+            setHitBox(f, {15, 15, 13, -6});
+            f.speed = 20;
+        },
+        bomberAct, SMALL_BURST);
+}
+
+void dropInGunner(GameObject& e) {
+    e.scoreMultiplier = 1;
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startDropIn(f, DROP_IN);
+            if (f.state != STATE_ACTIVE) return;
+            setHitBox(f, {14, 24, -9, 0});
+            f.speed = 40;
+            f.work1 = (ship().y - f.y) / px(30);
+        },
+        sweepingGunnerAct, SMALL_BURST);
+}
+
+void fallingBomb(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 0, .radius = 4, .speed = 0, .scale = 0, .points = 120, .turnsSprite = true});
+            f.baseAngle = 0;
+            f.angle = 0;
+            f.work1 = 2;
+        },
+        fallingBombAct, SMALL_BURST);
+}
+
+void rock(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 30, .radius = 19, .scale = 10});
+            int32_t r = rand();
+            f.speed = f.baseAngle == 1 ? r % 40 + 40 : r % 100 + 60;
+            f.work1 = rand() % 80;
+            f.baseAngle = rand() % 2 != 0 ? 0 : 512;
+        },
+        rockAct, SMALL_BURST);
+}
+
+}  // namespace zx

@@ -1,0 +1,219 @@
+// Wave riders and the splitting carrier. A rider keeps its own baseline (work4), moved by its forward
+// motion, and is drawn at the baseline plus a sine bob (work2); work3 is the bob's phase, work1 the
+// band half-height in pixels at which it settles, work0 its step: gliding in, settled, leaving.
+// Riders destroyed while still on the right of the field come back from the same edge.
+#include "enemies/behaviour.h"
+#include "enemies/families.h"
+#include "play/input.h"
+#include "world/pressure.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zx {
+
+namespace {
+
+constexpr int32_t GLIDING = 0;
+constexpr int32_t SETTLED = 1;
+constexpr int32_t LEAVING = 2;
+
+// Riders head for the middle from the edge they start at.
+void startRider(GameObject& e, const EnemyStart& s, int32_t band) {
+    startEnemy(e, s);
+    e.baseAngle = e.y < 0 ? 256 : 768;
+    e.work1 = band;
+    e.work4 = e.y;
+}
+
+// Forward motion moves the baseline, the bob rides on it and the ground carries it left.
+void rideWave(GameObject& e, int32_t amplitude) {
+    e.vx = cosTable[e.baseAngle] * e.speed;
+    e.vy = sinTable[e.baseAngle] * e.speed;
+    e.x += e.vx;
+    e.work4 += e.vy;
+    e.work2 = sinTable[e.work3] * amplitude;
+    e.y = e.work4 + e.work2;
+    scrollWithGround(e);
+}
+
+// The bob's phase steps on frames that are multiples of phaseEvery: one full bob in 64 steps.
+void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery) {
+    if (e.work0 == SETTLED) {
+        if (e.frame % 2 == 0) e.speed = std::max(e.speed - 1, 0);
+        if (e.speed == 0 && e.x < 0) {
+            e.work0 = LEAVING;
+            e.baseAngle = 512;
+        }
+    } else if (e.work0 == LEAVING) {
+        e.speed = std::min(e.speed + 1, 40);
+    }
+    if (e.work0 == GLIDING && std::abs(e.work4) < px(e.work1)) e.work0 = SETTLED;
+    if (e.frame % phaseEvery == 0) e.work3 = (e.work3 + 16) % 1024;
+    rideWave(e, amplitude);
+}
+
+// A fresh rider of the same kind enters from the edge the dead one was nearer, when it died right of
+// fromX pixels.
+void returnRider(const GameObject& e, int32_t fromX, int32_t param) {
+    if (e.x > px(fromX)) spawnObject(e.kind, enemyList, e.x, e.y < 0 ? px(-300) : px(300), param);
+}
+
+void dieAndReturn(GameObject& e, const Burst& b, int32_t fromX, int32_t param) {
+    if (deathBurst(e, b)) returnRider(e, fromX, param);
+}
+
+void waveRiderAct(GameObject& e) {
+    wavePath(e, 200, 2);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 6);
+    if (e.work0 == SETTLED && firesNow(e, firePeriodA(25), 2)) {
+        fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, 12, 0);
+        fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, 12, 0);
+    }
+}
+
+void stackedRiderAct(GameObject& e) {
+    wavePath(e, 200, 2);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 4);
+    if (e.work0 == SETTLED && firesNow(e, firePeriodA(16), 2)) {
+        fireBullet(enemyBulletList, e.x, e.y, 24, headingToShip(e) + rand() % 32 - 16, 28, 0);
+    }
+}
+
+// Settled, it throws rocks in two rounds on a counter (work5) that restarts after 300 frames.
+void rockRiderAct(GameObject& e) {
+    wavePath(e, 40, 2);
+    advanceFrame(e);
+    if (e.work0 != SETTLED) return;
+    ++e.work5;
+    if (e.work5 >= 61 && e.work5 <= 79 && e.frame % firePeriodA(10) <= 3) releaseEnemy(e, 14, 0, -45, 1);
+    if (e.work5 > 100 && e.frame % firePeriodA(5) <= 3) releaseEnemy(e, 14, 0, -34, 2);
+    if (e.work5 > 300) e.work5 = 0;
+}
+
+// Its own death: it sinks for 21 frames under scattered bursts, then breaks apart.
+void rockRiderDeath(GameObject& e) {
+    ++e.phase;
+    e.y += ONE_PIXEL / 2;
+    if (e.phase % 4 == 1) {
+        int32_t r1 = rand();
+        int32_t r2 = rand();
+        burstAt(e.x + px(r2 % 128 - 64), e.y + px(r1 % 64 - 32), Burst{70, 0, 2});
+    }
+    if (e.phase <= 20) return;
+    burstAt(e.x - px(50), e.y, Burst{100, 4, 6});
+    burstAt(e.x + px(50), e.y, Burst{100, 4, 6});
+    e.state = STATE_FINISHED;
+    returnRider(e, 60, e.work1);
+}
+
+// Settled, it releases a homing craft on every E(50)th frame through a four-cell opening (animFrame,
+// work6 while it runs), fanning the release heading (work5) round by a quarter turn each time.
+void launchingRiderAct(GameObject& e) {
+    wavePath(e, 200, 3);
+    advanceFrame(e);
+    if (e.frame % 4 == 0) e.partFrame[0] = (e.partFrame[0] + 1) % 4;
+    if (e.work0 == SETTLED && e.frame % firePeriodE(50) == 0) e.work6 = 1;
+    if (e.work6 == 0 || e.frame % 4 != 0 || ++e.animFrame < 4) return;
+    releaseEnemy(e, 30, 0, -4, e.work5);
+    // The baseline never crosses the middle, so its side is the side the rider came from.
+    e.work5 = wrapAngle(e.work5 + (e.work4 < 0 ? 256 : -256));
+    e.animFrame = 0;
+    e.work6 = 0;
+}
+
+// Bobs ever wider as it comes left while it steers for the ship's height (work0: 0 steering, 1
+// leaving); work5 is the direction the bob turns.
+void splittingCarrierAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.frame % 4 == 0) e.speed = std::max(e.speed - 1, 8);
+        if (e.y < ship().y - px(8)) {
+            e.baseAngle = turnToward(256, e.baseAngle, 6);
+        } else if (e.y > ship().y + px(8)) {
+            e.baseAngle = turnToward(768, e.baseAngle, 6);
+        }
+        if (e.x < px(60)) {
+            e.baseAngle = turnToward(512, e.baseAngle, 8);
+            e.work0 = 1;
+        }
+    } else {
+        e.speed = std::min(e.speed + 1, 40);
+    }
+    if (e.frame % 2 == 0) e.work3 = wrapAngle(e.work3 + 16 * e.work5);
+    int32_t xPixels = e.x / ONE_PIXEL;
+    rideWave(e, xPixels <= 390 ? std::min(390 - xPixels, 350) : 0);
+    advanceFrame(e);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(60), 2)) {
+        for (int32_t heading : {480, 512, 544}) fireBullet(enemyBulletList, e.x - px(20), e.y, 25, heading, 27, 0);
+    }
+}
+
+// No explosion: three fighters take its place.
+void splitCarrier(GameObject& e) {
+    if (!deathOver(e)) return;
+    releaseEnemy(e, 2, -5, 0, 512);
+    releaseEnemy(e, 20, -13, -15, 512);
+    releaseEnemy(e, 21, -13, 15, 512);
+}
+
+}  // namespace
+
+void waveRider(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startRider(f, {.hp = 240, .speed = 20, .timer = 40}, 140);
+            setHitBox(f, {45, 12});
+        },
+        waveRiderAct, [](GameObject& d) { dieAndReturn(d, LARGE_BURST, 120, 512); });
+}
+
+void stackedRider(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) { startRider(f, {.hp = 240, .radius = 19, .speed = 20, .timer = 60}, f.angle); },
+        stackedRiderAct, [](GameObject& d) { dieAndReturn(d, LARGE_BURST, 200, d.work1); });
+}
+
+void rockRider(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startRider(f, {.hp = 2800, .speed = 20, .timer = 100}, f.angle);
+            setHitBox(f, {37, 27, 0, -14});
+            setHitBox2(f, {86, 16, 0, -10});
+        },
+        rockRiderAct, rockRiderDeath);
+}
+
+void launchingRider(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startRider(f, {.hp = 600, .radius = 30, .speed = 20, .timer = 60}, 160);
+            f.work5 = f.y < 0 ? 896 : 128;
+            f.work6 = 0;
+            f.partImage[0] = 29;
+            f.partFrame[0] = 0;
+            f.partAngle[0] = 512;
+            f.partDx[0] = f.partDy[0] = 0;
+        },
+        launchingRiderAct, [](GameObject& d) { dieAndReturn(d, Burst{70, 9, 4}, 140, 512); });
+}
+
+void splittingCarrier(GameObject& e) {
+    e.scoreMultiplier = 1;
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 480, .radius = 40, .speed = 20});
+            f.baseAngle = 512;
+            f.work4 = f.y;
+            f.work5 = f.y < 0 ? -1 : 1;
+        },
+        splittingCarrierAct, splitCarrier);
+}
+
+}  // namespace zx
