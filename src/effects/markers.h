@@ -8,6 +8,9 @@ namespace zx {
 // Set by the cycling set pieces so that they are drawn behind the bosses.
 inline int32_t sceneryBehindBosses = 0;
 
+// Popups rise through three colours and go after POPUP_LIFE frames.
+constexpr int32_t POPUP_LIFE = 60;
+
 void popupManager();
 void signManager();
 void sceneryManager();

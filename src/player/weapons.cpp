@@ -13,10 +13,6 @@ namespace zx {
 
 namespace {
 
-// By weapon: none, rocket, needle, thunder, drill.
-constexpr int32_t chargeTime[5] = {40, 100, 60, 70, 2};
-constexpr int32_t releaseTime[5] = {1, 1, 90, 70, 1};
-
 constexpr Gun mainGun = {0, 3, 0, SHOT_MAIN, 8, 0, 0, 4};
 constexpr Gun sideGuns[] = {
     {4, 7, 1, SHOT_SIDE, 5, 4, 16, 4},

@@ -36,6 +36,11 @@ constexpr int32_t SHOT_BLAST = 4;    // lasting, drawn additive
 constexpr int32_t SHOT_BURSTING = 5; // hit animation, then free
 constexpr int32_t SHOT_LASTING = 6;  // lasting, drawn as it is
 
+// Frames of charge each weapon needs (none, rocket, needle, thunder, drill), and how long its
+// charged attack runs once released; the HUD's charge bar is measured against them.
+constexpr int32_t chargeTime[5] = {40, 100, 60, 70, 2};
+constexpr int32_t releaseTime[5] = {1, 1, 90, 70, 1};
+
 // The row of the one-at-a-time charged attacks (punch, rocket charge, drill charge).
 constexpr int CHARGE_ROW = 44;
 
