@@ -53,6 +53,7 @@ constexpr std::array<KindRow, KINDS> ENEMY_KINDS = [] {
     t[31] = everyStage(nullptr, 320);
     t[3] = everyStage(splittingCarrier);
     t[7] = everyStage(waveRider);
+    t[9] = everyStage(carrierDropPoint);
     t[12] = everyStage(formationSpawner);
     t[13][2] = {rockRider};
     t[14][1] = {loopStreamSpawner};

@@ -27,6 +27,7 @@ void launchingRider(GameObject& e);    // kind 29
 void splittingCarrier(GameObject& e);  // kind 3
 
 // Spawners, drop points and small drop-ins (spawners.cpp).
+void carrierDropPoint(GameObject& e);    // kind 9
 void formationSpawner(GameObject& e);    // kind 12
 void loopStreamSpawner(GameObject& e);   // kind 14, stage 2
 void swoopStreamSpawner(GameObject& e);  // kind 19, stage 3

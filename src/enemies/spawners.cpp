@@ -184,6 +184,12 @@ void rockAct(GameObject& e) {
 
 }  // namespace
 
+// Gone in the pass it arrives in, having called for the carrier its param names.
+void carrierDropPoint(GameObject& e) {
+    e.state = STATE_FINISHED;
+    callCarrier(e.x, e.y, e.angle);
+}
+
 void formationSpawner(GameObject& e) { runSpawner(e, formationSpawnerAct); }
 void loopStreamSpawner(GameObject& e) { runSpawner(e, loopStreamAct); }
 void swoopStreamSpawner(GameObject& e) { runSpawner(e, swoopStreamAct); }

@@ -94,6 +94,47 @@ TEST_F(SpawnerTest, SpawnerAfterTheBossDiedReleasesNothingAndStillVanishes) {
     EXPECT_EQ(effectList.first, nullptr);
 }
 
+// A drop point goes in the pass it arrives in, placing the carrier its param calls for where it
+// stood, unless the ship carries that part or the part is destroyed.
+TEST_F(SpawnerTest, DropPointsCallCarriersByPartOrByOffer) {
+    struct Case {
+        int32_t param, weapon, brokenPart, next, next2;
+        int32_t carried;           // the carrier's kind, -1 for none
+        int32_t nextAfter, next2After;
+    } cases[] = {
+        {2, 0, 0, 1, 2, 2, 1, 2},       {2, 3, 0, 1, 2, -1, 1, 2},     {1, 0, 2, 1, 2, -1, 1, 2},
+        {0, 2, 0, 1, 2, 0, 1, 2},       {100, 0, 0, 3, 4, 2, 3, 4},    {100, 0, 3, 3, 4, -1, 3, 4},
+        {100, 0, 0, 0, 0, -1, 0, 0},    {101, 0, 0, 1, 2, 1, 3, 4},    {101, 0, 0, 2, 2, -1, 3, 4},
+        {101, 0, 2, 1, 2, -1, 3, 4},    {102, 0, 0, 1, 2, 0, 2, 3},    {102, 1, 0, 2, 3, 1, 3, 4},
+        {50, 0, 0, 1, 2, -1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "param " << c.param << " weapon " << c.weapon);
+        carrierList.clear();
+        enemyList.clear();
+        weapon = static_cast<int16_t>(c.weapon);
+        for (int16_t& a : weaponArmour) a = 36;
+        weaponArmour[c.brokenPart] = 0;
+        nextCarrier = static_cast<int16_t>(c.next);
+        nextCarrier2 = static_cast<int16_t>(c.next2);
+        spawn(9, -380, 60, c.param);
+        frames(1);
+        EXPECT_EQ(enemyList.first, nullptr);
+        if (c.carried < 0) {
+            EXPECT_EQ(carrierList.first, nullptr);
+        } else {
+            ASSERT_NE(carrierList.first, nullptr);
+            EXPECT_EQ(carrierList.first->next, nullptr);
+            EXPECT_EQ(carrierList.first->kind, c.carried);
+            EXPECT_EQ(carrierList.first->x, -380 * PX);
+            EXPECT_EQ(carrierList.first->y, 60 * PX);
+        }
+        EXPECT_EQ(nextCarrier, c.nextAfter);
+        EXPECT_EQ(nextCarrier2, c.next2After);
+    }
+    weapon = 0;
+}
+
 TEST_F(SpawnerTest, LoopStreamReleasesSixteenFightersEightFramesApart) {
     stageNumber = 2;
     GameObject& s = spawn(14, 380, -100, 256);
