@@ -54,8 +54,10 @@ TEST(Assets, EveryRectangleLiesInsideItsSheetAndShowsSomething) {
 }
 
 TEST(Assets, TwoRunsWriteTheSameBytes) {
-    fs::path out = fs::temp_directory_path() / "zx_assets_again";
-    fs::remove_all(out);
+    // A folder of this run's own: several builds may run this test at once.
+    std::string pattern = (fs::temp_directory_path() / "zx_assets_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    fs::path out = pattern;
     std::string generator = ZX_ASSETGEN;
     ASSERT_EQ(std::system((generator + " " + out.string() + " >/dev/null 2>&1").c_str()), 0);
     int files = 0;
