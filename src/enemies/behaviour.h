@@ -70,6 +70,15 @@ inline void setHitBox2(GameObject& e, const HitBox& b) {
     e.hit2OffY = b.offY;
 }
 
+// Sub-sprite i: image row, cell and angle, drawn at (dx, dy) pixels from the object.
+inline void setPart(GameObject& e, int i, int32_t image, int32_t cell, int32_t angle, int32_t dx, int32_t dy) {
+    e.partImage[i] = image;
+    e.partFrame[i] = cell;
+    e.partAngle[i] = angle;
+    e.partDx[i] = px(dx);
+    e.partDy[i] = px(dy);
+}
+
 // Start delay (state 2, phase 0): true once the behaviour may act this frame.
 inline bool startDelayOver(GameObject& e) {
     if (e.phase == 0) {

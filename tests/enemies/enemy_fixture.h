@@ -5,6 +5,7 @@
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
 #include "play/game.h"
+#include "player/carriers.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zx::test {
 
 constexpr int32_t PX = 1024;
@@ -24,7 +27,8 @@ protected:
     void SetUp() override {
         freshWorld();
         stageNumber = 1;
-        stagePhase = PHASE_PLAY;
+        resetStageScript();
+        carrierPresence = 0;
         bossTimeLeft = 10000;
         score = 0;
         pressure = 0;
@@ -54,6 +58,42 @@ protected:
 
     static void frames(int32_t n) {
         for (int32_t i = 0; i < n; ++i) enemyManager();
+    }
+
+    // The objects of a list, oldest first.
+    static std::vector<GameObject*> objects(const ObjectList& list) {
+        std::vector<GameObject*> out;
+        for (GameObject* p = list.first; p != nullptr; p = p->next) out.push_back(p);
+        return out;
+    }
+
+    // One manager pass; the bullets fired in it.
+    static std::vector<GameObject*> firedInPass() {
+        GameObject* last = enemyBulletList.last;
+        enemyManager();
+        std::vector<GameObject*> out;
+        for (GameObject* p = last != nullptr ? last->next : enemyBulletList.first; p != nullptr; p = p->next) {
+            out.push_back(p);
+        }
+        return out;
+    }
+
+    // Runs body(e), which makes a pass of its own, until it returns true or the limit passes.
+    template <class Body>
+    static void repeatUntil(GameObject& e, Body body, int32_t limit = 2000) {
+        for (int32_t n = 0; n < limit && !body(e); ++n) {
+        }
+    }
+
+    // Runs manager passes until done(e) holds or the limit passes; returns the passes run.
+    template <class Done>
+    static int32_t passUntil(GameObject& e, Done done, int32_t limit = 2000) {
+        int32_t n = 0;
+        while (!done(e) && n < limit) {
+            enemyManager();
+            ++n;
+        }
+        return n;
     }
 };
 
