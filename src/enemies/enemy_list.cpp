@@ -65,6 +65,26 @@ constexpr std::array<KindRow, KINDS> ENEMY_KINDS = [] {
     t[19][2] = {swoopStreamSpawner};
     t[19][4] = {fallingBomb};
     t[29] = everyStage(launchingRider);
+    t[13][0] = {homingCraft, 240};
+    t[13][3] = {mine};
+    t[14][5] = {spinningDasher};
+    t[16][3] = {podMissile};
+    t[17][5] = {circlingSpinner};
+    t[23] = everyStage(creepingGunship);
+    t[24] = everyStage(seeker);
+    t[25][2] = {launchedMissile};
+    t[25][4] = {smallMissile};
+    t[27][2] = {droppingBomb};
+    t[27][5] = {recoilingCraft};
+    t[28][2] = {risingPod};
+    t[30] = everyStage(fanAimer);
+    t[1] = everyStage(turretGunship);
+    t[4] = everyStage(sweepingGunship);
+    t[8] = everyStage(raider);
+    t[11] = everyStage(brakingRaider);
+    t[14][4] = {heavyRaider};
+    t[15] = everyStage(lightTurretShip);
+    t[28][5] = {twinHullCruiser};
     return t;
 }();
 

@@ -37,4 +37,28 @@ void dropInGunner(GameObject& e);        // kind 17, stage 5
 void fallingBomb(GameObject& e);         // kind 19, stage 5
 void rock(GameObject& e);                // kind 14, stage 3
 
+// Homing craft, missiles and dashers (homing.cpp).
+void spinningDasher(GameObject& e);   // kind 14, stage 6
+void homingCraft(GameObject& e);      // kind 13, stage 1
+void mine(GameObject& e);             // kind 13, stage 4
+void podMissile(GameObject& e);       // kind 16, stage 4
+void circlingSpinner(GameObject& e);  // kind 17, stage 6
+void creepingGunship(GameObject& e);  // kind 23
+void seeker(GameObject& e);           // kind 24
+void launchedMissile(GameObject& e);  // kind 25, stage 3
+void smallMissile(GameObject& e);     // kind 25, stage 5
+void droppingBomb(GameObject& e);     // kind 27, stage 3
+void recoilingCraft(GameObject& e);   // kind 27, stage 6
+void risingPod(GameObject& e);        // kind 28, stage 3
+void fanAimer(GameObject& e);         // kind 30
+
+// Turret gunships and stop-and-go raiders (gunships.cpp).
+void turretGunship(GameObject& e);    // kind 1
+void sweepingGunship(GameObject& e);  // kind 4
+void lightTurretShip(GameObject& e);  // kind 15
+void raider(GameObject& e);           // kind 8
+void brakingRaider(GameObject& e);    // kind 11
+void heavyRaider(GameObject& e);      // kind 14, stage 5
+void twinHullCruiser(GameObject& e);  // kind 28, stage 6
+
 }  // namespace zx

@@ -1,0 +1,448 @@
+// Homing craft, missiles and dashers: they steer by the ship's position. Most run three steps:
+// approach (braking while they turn toward the ship, often biased so that they keep heading left),
+// aim or hover, then dash or leave. The step lives in work0; a step begun in a frame acts from the
+// next frame on. Step conditions read the frame counter before it advances, fire patterns after.
+#include "app/program.h"
+#include "enemies/behaviour.h"
+#include "enemies/families.h"
+#include "play/input.h"
+#include "stage/timeline.h"
+#include "world/pressure.h"
+
+#include <algorithm>
+
+namespace zx {
+
+namespace {
+
+constexpr Burst SPARK_BURST{40, 9, 2};
+
+// Kinds that give no bonus keep their multiplier at 1 on every update.
+void pinMultiplier(GameObject& e) { e.scoreMultiplier = 1; }
+
+void spinningDasherAct(GameObject& e) {
+    switch (e.work0) {
+    case 0:
+        e.work1 = 16;
+        if (e.frame % 2 == 0 && --e.speed < 0) {
+            e.speed = 0;
+            e.work2 = 0;
+            e.work0 = 1;
+        }
+        e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
+        break;
+    case 1:
+        if (++e.work2 > 40) {
+            e.work1 = 32;
+            e.baseAngle = headingToShip(e);
+            e.work0 = 2;
+        }
+        break;
+    default:
+        e.speed = std::min(e.speed + 4, 120);
+        break;
+    }
+    e.angle = wrapAngle(e.angle + e.work1);
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    if (e.work0 == 1 && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, 43);
+}
+
+// Stage 1's kind 13: dives at the ship, then wanders after it on a fresh random draw every frame
+// while it fires ahead, then gives chase. Sub-sprite 1 of its spinning rotor swings up and down.
+void homingCraftAct(GameObject& e) {
+    switch (e.work0) {
+    case 0:
+        e.speed -= 4;
+        if (e.speed < 20) {
+            e.speed = 20;
+            e.work0 = 1;
+        }
+        e.baseAngle = turnToward(headingToShip(e), e.baseAngle, 3);
+        break;
+    case 1: {
+        int32_t wander = wrapAngle(headingToShip(e) + rand() % 128 - 64);
+        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 24);
+        e.baseAngle = turnToward(biasedHeading(wander, 2), e.baseAngle, 3);
+        if (e.frame > 80) e.work0 = 2;
+        break;
+    }
+    default:
+        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 60);
+        e.baseAngle = turnToward(headingToShip(e), e.baseAngle, 3);
+        break;
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    if (e.frame % 3 == 0) e.partFrame[0] = e.partFrame[0] == 2 ? 3 : 2;
+    e.partAngle[1] += e.work3;
+    if (e.partAngle[1] >= 768) {
+        e.work3 = -32;
+    } else if (e.partAngle[1] <= 448) {
+        e.work3 = 16;
+    }
+    if (e.work0 == 1 && difficulty != EASY && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) {
+        fireBullet(enemyBulletList, e.x - px(21), e.y - px(21), 35, 512, 30, 0);
+    }
+}
+
+// Stage 4's kind 13: a mine left by a bomb, drifting left ever faster.
+void mineAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.frame % 2 == 0 && ++e.speed > 25) {
+            e.speed = 25;
+            e.work0 = 1;
+        }
+    } else if (e.frame > 320 && e.frame % 4 == 0) {
+        e.speed = std::min(e.speed + 1, 50);
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 4);
+}
+
+// Each of its two death frames throws a ring of eight.
+void mineDeath(GameObject& e) {
+    deathBurst(e, SMALL_BURST);
+    for (int32_t heading = 64; heading < 1024; heading += 128) {
+        fireBulletWide(enemyBulletList, e.x, e.y, 12, heading, 3, 0);
+    }
+}
+
+// Stage 4's kind 16: dropped by a pod, it gathers speed, homes for a while, then flies on.
+void podMissileAct(GameObject& e) {
+    if (e.work0 < 2 && e.frame > 320) e.work0 = 2;
+    switch (e.work0) {
+    case 0:
+        if (e.frame % 2 == 0 && ++e.speed >= 25) e.work0 = 1;
+        break;
+    case 1:
+        e.angle = turnToward(headingToShip(e), e.angle, 6);
+        break;
+    default:
+        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 50);
+        break;
+    }
+    moveAlong(e, e.angle);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 2);
+}
+
+// Stage 6's kind 17: brakes toward the ship, circles firing a turning cross, then leaves left.
+void circlingSpinnerAct(GameObject& e) {
+    if (e.work0 == 1 && e.frame > 240) e.work0 = 2;
+    switch (e.work0) {
+    case 0:
+        e.speed -= 4;
+        if (e.speed < 0) {
+            e.speed = 0;
+            e.work0 = 1;
+        }
+        e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
+        break;
+    case 1:
+        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 30);
+        e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+        break;
+    default:
+        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 60);
+        e.baseAngle = turnToward(512, e.baseAngle, 2);
+        break;
+    }
+    e.angle = wrapAngle(e.angle + 17);
+    moveAlong(e, e.baseAngle);
+    e.x -= px(1);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 4);
+    if (e.work0 == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodE(8), 0)) {
+        for (int32_t turn : {-256, 0, 256, -512}) fireBullet(enemyBulletList, e.x, e.y, 50, e.angle + turn, 43, 0);
+    }
+}
+
+// Kind 23: creeps toward the ship firing three-shot spreads, then dashes on.
+void creepingGunshipAct(GameObject& e) {
+    if (e.work0 == 0) {
+        e.angle = turnToward(headingToShip(e), e.angle, 5);
+        if (e.frame % 3 == 0) e.speed = std::min(e.speed + 1, 24);
+        if (e.frame > 150) e.work0 = 1;
+    } else {
+        e.speed = std::min(e.speed + 1, 50);
+    }
+    moveAlong(e, e.angle);
+    advanceFrame(e);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(25), 0)) {
+        for (int32_t spread : {-8, 0, 8}) fireFromPoint(e, -14, 0, 27, e.angle + spread, 27);
+    }
+}
+
+// Kind 24: homes while it gathers speed, firing ahead, then flies straight on.
+void seekerAct(GameObject& e) {
+    if (e.work0 == 0) {
+        e.angle = turnToward(headingToShip(e), e.angle, 4);
+        if (e.frame % 4 == 0 && ++e.speed > 32) e.work0 = 1;
+    } else if (e.frame % 4 == 0) {
+        e.speed = std::min(e.speed + 1, 60);
+    }
+    moveAlong(e, e.angle);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 2);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(36), 0)) fireFromPoint(e, -11, -5, 38, e.angle, 30);
+}
+
+// Kind 25: the homing missiles of stages 3 and 5.
+struct MissileModel {
+    EnemyStart start;
+    int32_t tailX;  // the rear circle's centre, pixels in its own frame
+    int32_t launchHeading;
+    int32_t topSpeed;
+    bool pinned;
+};
+constexpr MissileModel STAGE3_MISSILE{{.radius = 8, .speed = 40, .points = 120, .keepsHp = true, .turnsSprite = true},
+                                      -14, 640, 80, false};
+constexpr MissileModel STAGE5_MISSILE{{.hp = 60, .radius = 8, .speed = 40, .points = 0, .turnsSprite = true},
+                                      -10, 256, 60, true};
+
+void homingMissile(GameObject& e, const MissileModel& m) {
+    if (m.pinned) pinMultiplier(e);
+    runEnemy(
+        e,
+        [&m](GameObject& f) {
+            startEnemy(f, m.start);
+            setHitBox(f, {8, 8, m.tailX});
+            setHitBox2(f, {8, 8, 2});
+            f.angle = m.launchHeading;
+        },
+        [&m](GameObject& f) {
+            if (f.frame > 280) {
+                if (f.frame % 4 == 0) f.speed = std::min(f.speed + 1, m.topSpeed);
+            } else if (f.frame > 10) {
+                f.angle = turnToward(headingToShip(f), f.angle, 6);
+            }
+            moveAlong(f, f.angle);
+            advanceFrame(f);
+            animateOnFrame(f, 4, 2);
+        },
+        SMALL_BURST);
+}
+
+// Stage 3's kind 27: falls, stops, and drops at the ship ever faster.
+void droppingBombAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.frame % 3 == 0 && --e.speed <= 0) {
+            e.speed = 0;
+            e.baseAngle = headingToShip(e);
+            e.work0 = 1;
+        }
+    } else if (e.frame % 2 == 0) {
+        ++e.speed;
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 4);
+}
+
+// Stage 6's kind 27: homes slowly, then speeds off; once damaged below 150 it turns back right,
+// spinning ever faster, and fires rapidly while it is still slow.
+void recoilingCraftAct(GameObject& e) {
+    if (e.work0 < 2 && e.hp < 150) {
+        e.work0 = 2;
+        e.baseAngle = 0;
+        e.work1 = 16;
+        e.speed = 0;
+    } else {
+        switch (e.work0) {
+        case 0:
+            e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 2);
+            if (e.frame % 2 == 0) e.speed = std::max(e.speed - 1, 2);
+            if (e.frame > 160) e.work0 = 1;
+            break;
+        case 1:
+            if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 60);
+            break;
+        default:
+            e.speed = std::min(e.speed + 1, 60);
+            e.angle = wrapAngle(e.angle + e.work1);
+            if (e.frame % 3 == 0) ++e.work1;
+            break;
+        }
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 4);
+    int32_t period = e.work0 == 0 ? firePeriodA(40) : e.work0 == 2 && e.speed <= 7 ? firePeriodA(8) : 0;
+    if (period > 0 && firesNow(e, period, 0)) fireAtShip(e, 21, 44);
+}
+
+// It spins on, drifting right and shrinking away.
+void recoilingCraftDeath(GameObject& e) {
+    if (e.phase == 0) burstAt(e.x, e.y, SPARK_BURST);
+    ++e.phase;
+    e.angle = wrapAngle(e.angle + e.work1);
+    e.x += px(1);
+    if (e.phase % 2 == 0) {
+        e.animFrame = (e.animFrame + 1) % 4;
+        e.scale -= 2;
+    }
+    if (e.scale <= 0) e.state = STATE_FINISHED;
+}
+
+// Stage 3's kind 28: rises, stops to fire slow shots to the left, rises again.
+void risingPodAct(GameObject& e) {
+    if (e.work0 == 0) {
+        if (e.frame % 3 == 0 && --e.speed <= 0) {
+            e.speed = 0;
+            e.work0 = 1;
+        }
+    } else if (e.frame % 3 == 0) {
+        ++e.speed;
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    animateOnFrame(e, 4, 4);
+    if (e.work0 == 1 && firesNow(e, firePeriodA(36), 0)) {
+        fireBulletWide(enemyBulletList, e.x, e.y + px(12), 30, 512, 36, 0);
+    }
+}
+
+// Kind 30: fades in braking and turning its nose to the ship, then fans shots that narrow and
+// slow as it aims, and races off along its last aim.
+void fanAimerAct(GameObject& e) {
+    switch (e.work0) {
+    case 0:
+        e.angle = turnToward(headingToShip(e), e.angle, 8);
+        e.scale = std::min(e.scale + 2, 100);
+        if (--e.speed < 0) {
+            e.speed = 0;
+            e.work0 = 1;
+        }
+        break;
+    case 1:
+        e.angle = turnToward(headingToShip(e), e.angle, 8);
+        e.baseAngle = e.angle;
+        e.work3 -= 8;
+        if (e.work3 <= 16) e.work0 = 2;
+        break;
+    default:
+        ++e.speed;
+        break;
+    }
+    moveAlong(e, e.baseAngle);
+    advanceFrame(e);
+    if (e.work0 == 1 && firesNow(e, firePeriodE(8), 0)) {
+        int32_t speed = (e.work3 + 80) * 24 / 160;
+        for (int32_t spread : {e.work3, 0, -e.work3}) fireFromPoint(e, -13, 0, speed, e.angle + spread, 44);
+    }
+}
+
+}  // namespace
+
+void spinningDasher(GameObject& e) {
+    runEnemy(
+        e, [](GameObject& f) { startEnemy(f, {.hp = 120, .radius = 19, .speed = 40}); }, spinningDasherAct,
+        SPARK_BURST);
+}
+
+void homingCraft(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 32, .speed = 100});
+            setHitBox(f, {12, 27});
+            f.baseAngle = wrapAngle(headingToShip(f) + rand() % 256 - 128);
+            setPart(f, 0, 13, 2, 512, 0, 0);
+            setPart(f, 1, 13, 0, 512, -5, -18);
+            setPart(f, 2, 13, 1, 512, -5, -18);
+            f.work3 = 8;
+        },
+        homingCraftAct, LARGE_BURST);
+}
+
+void mine(GameObject& e) {
+    pinMultiplier(e);
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.speed = 0, .points = 0, .keepsHp = true});
+            setHitBox(f, {32, 10});
+            f.baseAngle = 512;
+        },
+        mineAct, mineDeath);
+}
+
+void podMissile(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.radius = 16, .speed = 0, .points = 160, .keepsHp = true, .turnsSprite = true});
+            f.angle = 512;
+        },
+        podMissileAct, SMALL_BURST);
+}
+
+void circlingSpinner(GameObject& e) {
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 480, .radius = 27, .speed = 80});
+            f.work1 = f.y <= 0 ? -16 : 16;
+        },
+        circlingSpinnerAct, Burst{70, 9, 4});
+}
+
+void creepingGunship(GameObject& e) {
+    runEnemy(
+        e, [](GameObject& f) { startEnemy(f, {.hp = 180, .radius = 27, .speed = 0, .turnsSprite = true}); },
+        creepingGunshipAct, LARGE_BURST);
+}
+
+void seeker(GameObject& e) {
+    runEnemy(
+        e, [](GameObject& f) { startEnemy(f, {.radius = 16, .speed = 0, .keepsHp = true, .turnsSprite = true}); },
+        seekerAct, SMALL_BURST);
+}
+
+void launchedMissile(GameObject& e) { homingMissile(e, STAGE3_MISSILE); }
+
+void smallMissile(GameObject& e) { homingMissile(e, STAGE5_MISSILE); }
+
+void droppingBomb(GameObject& e) {
+    pinMultiplier(e);
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 240, .radius = 16, .speed = 40, .points = 0});
+            f.baseAngle = 256;
+        },
+        droppingBombAct, LARGE_BURST);
+}
+
+void recoilingCraft(GameObject& e) {
+    runEnemy(
+        e, [](GameObject& f) { startEnemy(f, {.hp = 240, .radius = 15, .speed = 60}); }, recoilingCraftAct,
+        recoilingCraftDeath);
+}
+
+void risingPod(GameObject& e) {
+    pinMultiplier(e);
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 160, .radius = 11, .speed = 40, .points = 0});
+            f.baseAngle = 768;
+        },
+        risingPodAct, SMALL_BURST);
+}
+
+void fanAimer(GameObject& e) {
+    // It holds the fourth timeline lane while it is about.
+    if (e.state != STATE_FINISHED) spawnBlock[3] = 8;
+    runEnemy(
+        e,
+        [](GameObject& f) {
+            startEnemy(f, {.hp = 100, .radius = 14, .speed = 28, .scale = 50});
+            f.work3 = 160;
+        },
+        fanAimerAct, SPARK_BURST);
+}
+
+}  // namespace zx
