@@ -18,8 +18,6 @@
 
 namespace zx {
 
-void advanceFrame(GameObject& b) { b.frame = (b.frame + 1) % 65535; }
-
 void cycleEvery5(GameObject& b, int32_t n) {
     stepAnimation(b, 4);
     if (b.animFrame > n) b.animFrame = 1;
@@ -39,8 +37,6 @@ void moveAt(GameObject& b, int32_t heading, int32_t speed) {
     b.vy = sinTable[heading] * speed;
     moveOn(b);
 }
-
-int32_t headingToShip(const GameObject& b) { return angleTo(b.x, b.y, ship().x, ship().y); }
 
 namespace {
 

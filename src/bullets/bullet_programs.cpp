@@ -21,8 +21,6 @@ namespace {
 constexpr int FLASH = 0;
 constexpr int NO_FLASH = 1;
 
-constexpr int32_t px(int32_t pixels) { return pixels * ONE_PIXEL; }
-
 GameObject* scaledShot(const GameObject& b, int32_t speed, int32_t heading, int32_t kind, int noFlash) {
     return fireBulletWide(enemyBulletList, b.x, b.y, speed, heading, kind, noFlash);
 }

@@ -2,6 +2,7 @@
 // kinds by stage), cancelling by clearing events and by the player's bombs, and hits on the ship.
 #pragma once
 
+#include "enemies/behaviour.h"
 #include "world/objects.h"
 
 #include <cstdint>
@@ -26,9 +27,7 @@ void runBulletBehaviour(GameObject& b);
 // Whether a cancelled bullet of this kind keeps its rotated sprite while it fades.
 bool fadesRotated(int32_t kind);
 
-// Shared pieces of the behaviours.
-// frame + 1, modulo 65535.
-void advanceFrame(GameObject& b);
+// Shared pieces of the behaviours, besides advanceFrame and headingToShip of the enemy skeleton.
 // animFrame 1..n, one step every fifth frame.
 void cycleEvery5(GameObject& b, int32_t n);
 // animFrame 1..n, one step whenever frame is a multiple of 3 (frame already advanced).
@@ -37,7 +36,5 @@ void cycleEvery3(GameObject& b, int32_t n);
 void moveAt(GameObject& b, int32_t heading, int32_t speed);
 // One step with the velocity the bullet has.
 void moveOn(GameObject& b);
-// The heading from the bullet to the ship.
-int32_t headingToShip(const GameObject& b);
 
 }  // namespace zx

@@ -26,4 +26,11 @@ int32_t contactDamage(const GameObject& body);
 void ramShip(GameObject& body);
 bool outsidePlayArea(const GameObject& o, int32_t margin);
 
+// The rules the enemy and boss lists share after a behaviour has run.
+// Everything new or active starts dying once the stage is over or the boss time has run out.
+void dieAtStageEnd(GameObject& o);
+// One step of the bonus on each of the object's own frames 0, 10, 20, ... while it is active, its
+// start delay is over and its scale is at least fullScale.
+void decayMultiplier(GameObject& o, int32_t fullScale);
+
 }  // namespace zx

@@ -94,29 +94,16 @@ const EnemyHandler& handlerFor(int32_t kind, int32_t stage) {
     return ENEMY_KINDS[kind][stage - 1];
 }
 
-bool stageOver() { return stagePhase == PHASE_OVER || bossTimeLeft == 0; }
-
 bool live(const GameObject& o) { return o.state == STATE_NEW || o.state == STATE_ACTIVE; }
-
-// One step of the bonus on each of the enemy's own frames 0, 10, 20, ... while it is active and
-// fully present.
-void decayMultiplier(GameObject& e) {
-    if (e.state == STATE_ACTIVE && e.scale >= 100 && e.timer <= 0 && e.frame % 10 == 0 && e.scoreMultiplier > 1) {
-        --e.scoreMultiplier;
-    }
-}
 
 // True when the enemy is finished and goes now; one marked finished by the later checks goes on the
 // next pass.
 bool updateEnemy(GameObject& e) {
     const EnemyHandler& h = handlerFor(e.kind, stageNumber);
     if (h.run != nullptr) h.run(e);
-    if (live(e) && stageOver()) {
-        e.state = STATE_DYING;
-        e.phase = 0;
-    }
+    dieAtStageEnd(e);
     bool finished = e.state == STATE_FINISHED;
-    decayMultiplier(e);
+    decayMultiplier(e, 100);
     ramShip(e);
     if (h.margin < NEVER_LEAVES && outsidePlayArea(e, h.margin)) {
         e.state = STATE_FINISHED;
@@ -139,6 +126,20 @@ void destroyEnemy(GameObject& target, MarkerList&) {
     score += target.points * target.scoreMultiplier;
     if (target.scoreMultiplier >= 2 && target.points > 0) {
         spawnPopup(target.x, target.y, target.scoreMultiplier, target.scoreMultiplier >= 12 ? 1 : 0);
+    }
+}
+
+void dieAtStageEnd(GameObject& o) {
+    if (live(o) && (stagePhase == PHASE_OVER || bossTimeLeft == 0)) {
+        o.state = STATE_DYING;
+        o.phase = 0;
+    }
+}
+
+void decayMultiplier(GameObject& o, int32_t fullScale) {
+    if (o.state == STATE_ACTIVE && o.scale >= fullScale && o.timer <= 0 && o.frame % 10 == 0 &&
+        o.scoreMultiplier > 1) {
+        --o.scoreMultiplier;
     }
 }
 
