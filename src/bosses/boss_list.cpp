@@ -1,11 +1,110 @@
 #include "bosses/bosses.h"
 
+#include "app/program.h"
+#include "bosses/families.h"
+#include "enemies/enemies.h"
+#include "stage/timeline.h"
 #include "world/objects.h"
+
+#include <array>
 
 namespace zx {
 
-void bossManager() {
-    walkList(bossList, [](GameObject& b) { return b.state == STATE_FINISHED; });
+namespace {
+
+constexpr int32_t KINDS = 31;
+
+// What runs for one kind in one stage, how often per frame, and its margin. A kind with no
+// behaviour there only gets the common checks.
+struct BossHandler {
+    BossBehaviour run = nullptr;
+    int32_t margin = DEFAULT_MARGIN;
+    int32_t runs = 1;
+};
+using KindRow = std::array<BossHandler, STAGE_COUNT>;
+
+constexpr KindRow everyStage(BossBehaviour run, int32_t margin = DEFAULT_MARGIN) {
+    KindRow row{};
+    for (BossHandler& h : row) h = {run, margin};
+    return row;
 }
+
+// One line per kind: the stage Parts fill in their behaviours; kinds without one so far carry
+// their margins.
+constexpr std::array<KindRow, KINDS> BOSS_KINDS = [] {
+    std::array<KindRow, KINDS> t{};
+    t[1] = everyStage(nullptr, NEVER_LEAVES);
+    t[2] = everyStage(nullptr, 320);
+    t[3] = everyStage(nullptr);
+    t[4] = everyStage(nullptr);
+    t[5] = {{{nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 600}, {nullptr, 320}}};
+    t[6] = {{{nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 500},
+             {nullptr, 320}}};
+    t[7] = everyStage(nullptr);
+    t[8] = {{{}, {nullptr, 320}, {}, {}, {}, {}}};
+    t[9] = {{{}, {nullptr, 320}, {}, {}, {}, {}}};
+    t[10] = {{{}, {}, {}, {}, {nullptr, 320}, {}}};
+    t[11] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
+    t[12] = everyStage(nullptr);
+    t[13] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
+    t[14] = everyStage(nullptr, 160);
+    // The sinking stern half runs twice per frame in stages 4 and 5.
+    t[15] = everyStage(nullptr, 160);
+    t[15][3].runs = t[15][4].runs = 2;
+    t[16] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
+    t[17] = {{{}, {}, {}, {nullptr, 160}, {nullptr, NEVER_LEAVES}, {nullptr, 240}}};
+    t[26] = everyStage(nullptr, 320);
+    for (int32_t kind = 27; kind <= 30; ++kind) t[kind] = everyStage(nullptr, 3200);
+    return t;
+}();
+
+const BossHandler& handlerFor(int32_t kind, int32_t stage) {
+    static constexpr BossHandler NONE{};
+    if (kind < 0 || kind >= KINDS || stage < 1 || stage > STAGE_COUNT) return NONE;
+    return BOSS_KINDS[kind][stage - 1];
+}
+
+bool parentGone(const GameObject& o) {
+    if (o.parent == nullptr) return false;
+    int32_t s = o.parent->state;
+    return s == STATE_FINISHED || s == STATE_DYING || s == STATE_HIDDEN;
+}
+
+// The body publishes its hit points for the HUD and, in stage 1, its x for the waiting set piece.
+void publishBody(const GameObject& body) {
+    bossHpShown = body.hp;
+    if (stageNumber == 1) stage1BossX = body.x;
+}
+
+// True when the object is finished and goes now; the later checks that finish it take effect on
+// the next pass, after its behaviour has run once more.
+bool updateBoss(GameObject& b) {
+    const int32_t kind = b.kind;
+    const BossHandler& h = handlerFor(kind, stageNumber);
+    if (h.run != nullptr) {
+        for (int32_t i = 0; i < h.runs; ++i) h.run(b);
+    }
+    if (kind == BOSS_BODY) publishBody(b);
+    dieAtStageEnd(b);
+    bool finished = b.state == STATE_FINISHED;
+    // Bosses count as fully present one step earlier than enemies.
+    decayMultiplier(b, 99);
+    ramShip(b);
+    if (parentGone(b)) b.state = STATE_FINISHED;
+    if (h.margin < NEVER_LEAVES && outsidePlayArea(b, h.margin)) {
+        b.state = STATE_FINISHED;
+        b.phase = 0;
+    }
+    return finished;
+}
+
+}  // namespace
+
+void bossManager() {
+    stage1BossX = NO_STAGE1_BOSS;
+    walkList(bossList, updateBoss);
+}
+
+int32_t bossMargin(int32_t kind, int32_t stage) { return handlerFor(kind, stage).margin; }
 
 }  // namespace zx

@@ -1,11 +1,62 @@
 #include "bosses/bosses.h"
 
+#include "app/program.h"
+#include "bosses/boss_behaviour.h"
+#include "bosses/families.h"
+#include "stage/timeline.h"
 #include "world/objects.h"
+
+#include <array>
 
 namespace zx {
 
-void bossPartManager() {
-    walkList(bossPartList, [](GameObject& p) { return p.state == STATE_FINISHED; });
+namespace {
+
+constexpr int32_t PART_KINDS = 17;
+
+// What runs for one attachment kind in one stage. Most attachments vanish with their parent the
+// moment it starts dying; those that keep the link end themselves once it is gone.
+struct PartHandler {
+    BossBehaviour run = nullptr;
+    bool keepsParent = false;
+};
+using PartRow = std::array<PartHandler, STAGE_COUNT>;
+
+constexpr std::array<PartRow, PART_KINDS> BOSS_PART_KINDS = [] {
+    std::array<PartRow, PART_KINDS> t{};
+    t[7][2] = t[9][2] = {plainMount};
+    t[4][3] = t[5][3] = t[8][3] = {plainMount};
+    return t;
+}();
+
+const PartHandler& handlerFor(int32_t kind, int32_t stage) {
+    static constexpr PartHandler NONE{};
+    if (kind < 0 || kind >= PART_KINDS || stage < 1 || stage > STAGE_COUNT) return NONE;
+    return BOSS_PART_KINDS[kind][stage - 1];
 }
+
+bool parentLeaving(const GameObject& parent) {
+    return parent.state == STATE_FINISHED || parent.state == STATE_DYING || parent.state == STATE_HIDDEN;
+}
+
+bool updatePart(GameObject& p) {
+    const PartHandler& h = handlerFor(p.kind, stageNumber);
+    if (h.run != nullptr) h.run(p);
+    if (p.parent == nullptr || (!h.keepsParent && parentLeaving(*p.parent))) p.state = STATE_FINISHED;
+    return p.state == STATE_FINISHED;
+}
+
+}  // namespace
+
+void plainMount(GameObject& p) {
+    if (p.state == STATE_NEW) {
+        startPlainMount(p);
+    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
+        followParent(p);
+        advanceFrame(p);
+    }
+}
+
+void bossPartManager() { walkList(bossPartList, updatePart); }
 
 }  // namespace zx

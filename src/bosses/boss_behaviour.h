@@ -1,0 +1,194 @@
+// The steps that the bosses, mid-bosses and attachments of every stage share, on top of the enemy
+// skeleton of enemies/behaviour.h. Offsets "from the object" are whole pixels added to its
+// position unturned; offsets in the sprite's own frame go through rotateOffsetX/Y.
+#pragma once
+
+#include "app/program.h"
+#include "bullets/bullets.h"
+#include "enemies/behaviour.h"
+#include "play/input.h"
+#include "stage/timeline.h"
+#include "world/cues.h"
+#include "world/fixed.h"
+#include "world/objects.h"
+#include "world/spawn.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+
+namespace zx {
+
+struct Offset {
+    int32_t dx = 0, dy = 0;
+};
+constexpr Offset CENTRE{};
+
+constexpr HitBox circleBox(int32_t radius, int32_t offX = 0, int32_t offY = 0) {
+    return {radius, radius, offX, offY};
+}
+
+// What a boss-list behaviour sets on its first update besides the enemy start values.
+struct BossStart {
+    int32_t hp = 0;
+    int32_t points = -1;  // -1: the starting hp
+    HitBox box1{}, box2{};
+    int32_t speed = 0;
+    int32_t scale = 100;
+    bool turnsSprite = false;  // keeps the spawn's param in angle instead of baseAngle
+};
+
+// First update (state 1): the enemy start, both hit boxes and work6 cleared; then state 2.
+inline void startBoss(GameObject& b, const BossStart& s) {
+    startEnemy(b, {.hp = s.hp, .speed = s.speed, .scale = s.scale, .points = s.points, .turnsSprite = s.turnsSprite});
+    setHitBox(b, s.box1);
+    setHitBox2(b, s.box2);
+    b.work6 = 0;
+}
+
+// Sub-sprite i: image row (0 hides it), cell, angle and offset in whole pixels.
+inline void setPart(GameObject& o, int i, int32_t image, int32_t cell, int32_t angle, Offset at) {
+    o.partImage[i] = image;
+    o.partFrame[i] = cell;
+    o.partAngle[i] = angle;
+    o.partDx[i] = px(at.dx);
+    o.partDy[i] = px(at.dy);
+}
+
+inline int32_t pointX(const GameObject& o, Offset at) { return o.x + px(at.dx); }
+inline int32_t pointY(const GameObject& o, Offset at) { return o.y + px(at.dy); }
+
+// The heading from a point to the ship.
+inline int32_t aimFrom(int32_t x, int32_t y) { return angleTo(x, y, ship().x, ship().y); }
+
+// A shot from a point offset from the object, unturned.
+inline GameObject* shotFrom(const GameObject& o, Offset at, int32_t speed, int32_t heading, int32_t kind) {
+    return fireBullet(enemyBulletList, pointX(o, at), pointY(o, at), speed, heading, kind, 0);
+}
+inline GameObject* flatShotFrom(const GameObject& o, Offset at, int32_t speed, int32_t heading, int32_t kind) {
+    return fireBulletFlat(enemyBulletList, pointX(o, at), pointY(o, at), speed, heading, kind, 0);
+}
+
+inline bool isEasy() { return difficulty == EASY; }
+
+// Moves value by 1 toward wanted.
+inline void approach(int32_t& value, int32_t wanted) {
+    if (value < wanted) {
+        ++value;
+    } else if (value > wanted) {
+        --value;
+    }
+}
+
+// A point in whole pixels kept inside a box around the screen centre; the result is fixed point.
+inline int32_t clampPixels(int32_t fixed, int32_t low, int32_t high) {
+    return std::clamp(fixed, px(low), px(high));
+}
+
+// Keeps the object within +-halfW by +-halfH pixels of the screen centre.
+inline void keepWithin(GameObject& o, int32_t halfW, int32_t halfH) {
+    o.x = clampPixels(o.x, -halfW, halfW);
+    o.y = clampPixels(o.y, -halfH, halfH);
+}
+
+// Distance in whole pixels between the object and a fixed-point target.
+inline int32_t distanceTo(const GameObject& o, int32_t x, int32_t y) {
+    return distance(o.x / ONE_PIXEL, o.y / ONE_PIXEL, x / ONE_PIXEL, y / ONE_PIXEL);
+}
+
+// Mid-bosses hold the stage timeline for as long as they exist.
+inline void holdTimeline() { timelineHold = 20; }
+
+// A mid-boss that changes form keeps heading up or down, whichever is nearer its heading.
+inline int32_t snapToVertical(int32_t heading) {
+    if (heading >= 257 && heading <= 511) return 256;
+    if (heading >= 512 && heading <= 767) return 768;
+    return heading;
+}
+
+// Steps 2 and 3 of a mid-boss whose time is up (step in work0): it brakes, turns to heading and
+// flies off, every 4th frame one step of speed, up to topSpeed. True in the frame it turns.
+inline bool leaveArena(GameObject& e, int32_t heading, int32_t topSpeed) {
+    if (e.work0 == 2) {
+        if (e.frame % 4 == 0 && --e.speed < 0) {
+            e.speed = 0;
+            e.work0 = 3;
+            e.baseAngle = heading;
+            return true;
+        }
+    } else if (e.work0 == 3 && e.frame % 4 == 0 && e.speed < topSpeed) {
+        ++e.speed;
+    }
+    return false;
+}
+
+constexpr Burst HUGE_BURST{100, 4, 6};
+constexpr Burst BODY_BURST{100, 2, 6};
+constexpr Burst POD_BURST{0, 0, 8};
+
+// Three bursts at random points within +-spread pixels (each point: the y draw, then the x draw).
+inline void tripleBurst(int32_t x, int32_t y, int32_t spread = 64) {
+    for (const Burst& b : {BODY_BURST, LARGE_BURST, SMALL_BURST}) {
+        int32_t dy = rand() % (2 * spread) - spread;
+        int32_t dx = rand() % (2 * spread) - spread;
+        burstAt(x + px(dx), y + px(dy), b);
+    }
+}
+
+inline void expandingRing(int32_t x, int32_t y) { spawnDebris(debrisList, x, y, 1, 256, 2, 0); }
+
+// One frame of a boss body's death sequence (state 3): the stage is over, bullets keep being
+// cancelled and the wreck sinks; rings and cue 6 at phase 60, triple bursts every 20 frames and a
+// last burst when phase passes 80, at the given offsets from the body. True in that last frame;
+// the caller says what follows.
+inline bool bodyDeath(GameObject& b, std::initializer_list<Offset> rings, std::initializer_list<Offset> bursts) {
+    bulletCancelTimer = 20;
+    stagePhase = PHASE_OVER;
+    b.y += ONE_PIXEL / 2;
+    ++b.phase;
+    if (b.phase == 60) {
+        for (Offset at : rings) expandingRing(pointX(b, at), pointY(b, at));
+        playCue(6);
+    }
+    if (b.phase > 80) {
+        for (Offset at : bursts) {
+            burstAt(pointX(b, at), pointY(b, at), BODY_BURST);
+            tripleBurst(pointX(b, at), pointY(b, at));
+        }
+        return true;
+    }
+    if (b.phase % 20 == 1) {
+        for (Offset at : bursts) tripleBurst(pointX(b, at), pointY(b, at));
+    }
+    return false;
+}
+
+// Attachments. A parent that has been removed reads as removedParent, in state 0.
+inline const GameObject& parentOf(const GameObject& p) { return p.parent != nullptr ? *p.parent : removedParent; }
+// The parent to write to, or nullptr once it is gone from its list.
+inline GameObject* liveParent(const GameObject& p) {
+    return p.parent != nullptr && p.parent != &removedParent ? p.parent : nullptr;
+}
+
+// The mount turns with its parent.
+inline void followParent(GameObject& p) {
+    const GameObject& parent = parentOf(p);
+    p.x = rotateOffsetX(parent.x, p.vx, p.vy, parent.angle);
+    p.y = rotateOffsetY(parent.y, p.vx, p.vy, parent.angle);
+}
+
+// First update of an attachment: hit values it never uses, counters cleared; angle as created.
+inline void startPlainMount(GameObject& p) {
+    p.state = STATE_ACTIVE;
+    p.hp = 20;
+    p.timer = 0;
+    p.hitHalfW = p.hitHalfH = 32;
+    p.scale = 100;
+    p.points = 0;
+    p.flashTimer = 2;
+    p.animCounter = p.animFrame = p.frame = p.phase = 0;
+    p.speed = 10;
+    p.work0 = p.work1 = p.work2 = p.work3 = p.work4 = p.work5 = p.work6 = 0;
+}
+
+}  // namespace zx

@@ -1,0 +1,135 @@
+// The rules every object of the boss list and every attachment share.
+#include "boss_fixture.h"
+
+namespace zx::test {
+namespace {
+
+using BossListTest = BossTest;
+
+// A boss-list object with no behaviour in stage 1 (kind 2), made live by hand.
+GameObject& liveDummy(int32_t x, int32_t y, int32_t hp) {
+    GameObject* o = spawnObject(2, bossList, x * PX, y * PX, 512);
+    o->state = STATE_ACTIVE;
+    o->scale = 100;
+    o->hp = hp;
+    o->hitHalfW = o->hitHalfH = 20;
+    o->points = 100;
+    return *o;
+}
+
+TEST_F(BossListTest, ChildOfADyingParentGoesOnTheNextPass) {
+    GameObject& parent = liveDummy(100, 0, 500);
+    GameObject* child = spawnObject(2, bossList, 0, 0, 512);
+    child->parent = &parent;
+    frame();
+    ASSERT_EQ(child->state, STATE_NEW);
+    parent.state = STATE_DYING;
+    frame();
+    EXPECT_EQ(child->state, STATE_FINISHED);
+    EXPECT_TRUE(contains(bossList, child));
+    frame();
+    EXPECT_FALSE(contains(bossList, child));
+}
+
+TEST_F(BossListTest, ChildOfARemovedParentGoesToo) {
+    GameObject& parent = liveDummy(100, 0, 500);
+    GameObject* child = spawnObject(2, bossList, 0, 0, 512);
+    child->parent = &parent;
+    parent.state = STATE_FINISHED;
+    frame();  // the parent is removed; its child now points at the removed record
+    EXPECT_EQ(child->parent, &removedParent);
+    EXPECT_EQ(child->state, STATE_FINISHED);
+    frame();
+    EXPECT_EQ(bossList.first, nullptr);
+}
+
+TEST_F(BossListTest, ContactDamageOfBossObjects) {
+    struct Case {
+        int32_t hp, auxY, damage;
+        bool destroyed;
+    };
+    for (const Case& c : {Case{150, 0, 7, false}, Case{80, 3, 8, true}, Case{50000, 2, 12, false}}) {
+        SetUp();
+        GameObject& o = liveDummy(-240, 0, c.hp);
+        o.auxY = c.auxY;
+        frame();
+        EXPECT_EQ(ship().hp, 90 - c.damage) << "hp " << c.hp;
+        EXPECT_EQ(o.state == STATE_DYING, c.destroyed) << "hp " << c.hp;
+        EXPECT_EQ(score, c.destroyed ? 100 * o.scoreMultiplier : 0) << "hp " << c.hp;
+    }
+}
+
+TEST_F(BossListTest, NoContactBelowFullScaleOrWhileTheShipIsProtected) {
+    GameObject& o = liveDummy(-240, 0, 500);
+    o.scale = 99;
+    frame();
+    EXPECT_EQ(ship().hp, 90);
+    o.scale = 100;
+    hurtTimer = 1;
+    frame();
+    EXPECT_EQ(ship().hp, 90);
+}
+
+TEST_F(BossListTest, MultiplierDecaysFromScale99) {
+    GameObject& o = liveDummy(100, 0, 500);
+    o.scale = 99;
+    frame();
+    EXPECT_EQ(o.scoreMultiplier, 15);
+    o.scale = 98;
+    frame();
+    EXPECT_EQ(o.scoreMultiplier, 15);
+}
+
+TEST_F(BossListTest, LeavingThePlayAreaByTheKindsMargin) {
+    struct Case {
+        int32_t kind, stage, x, y;
+        bool removed;
+    };
+    const Case cases[] = {
+        {2, 1, 441, 0, false},    // kind 2 keeps 320 pixels in every stage
+        {2, 1, 641, 0, true},
+        {12, 1, 0, 361, true},    // 240 + 120
+        {12, 1, 0, 360, false},
+        {5, 5, -920, 0, false},   // the stage-5 train runs 600 pixels out
+        {17, 5, 5000, 0, false},  // never
+        {99, 1, -441, 0, true},   // a kind outside 1..30 still goes
+        {1, 1, 0, 5000, false},   // a boss body never goes by the margin
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        stageNumber = c.stage;
+        GameObject* o = spawnObject(c.kind, bossList, c.x * PX, c.y * PX, 512);
+        frame();
+        frame();
+        EXPECT_EQ(!contains(bossList, o), c.removed) << "kind " << c.kind << " at " << c.x << "," << c.y;
+    }
+}
+
+// Attachments.
+using BossPartTest = BossTest;
+
+TEST_F(BossPartTest, AttachmentsFollowTheirParentAndGoWhenItStartsDying) {
+    stageNumber = 4;  // kind 4 is a plain mount there
+    GameObject& body = liveDummy(100, 50, 500);
+    body.angle = 512;
+    GameObject* mount = spawnAttachedAny(4, bossPartList, 10, 0, 512, &body);
+    frames(2);
+    EXPECT_EQ(mount->state, STATE_ACTIVE);
+    EXPECT_EQ(mount->x, rotateOffsetX(body.x, 10, 0, 512));
+    EXPECT_EQ(mount->y, body.y);
+    body.state = STATE_DYING;
+    bossPartManager();
+    EXPECT_FALSE(contains(bossPartList, mount));
+}
+
+TEST_F(BossPartTest, AttachmentCreatedUnderADyingParentGoesInThatPass) {
+    GameObject& body = liveDummy(100, 50, 500);
+    body.state = STATE_DYING;
+    spawnAttachedAny(1, bossPartList, 0, 0, 512, &body);
+    spawnAttachedAny(9, bossPartList, 0, 0, 512, nullptr);
+    bossPartManager();
+    EXPECT_EQ(bossPartList.first, nullptr);
+}
+
+}  // namespace
+}  // namespace zx::test
