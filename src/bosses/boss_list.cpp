@@ -34,15 +34,16 @@ constexpr KindRow everyStage(BossBehaviour run, int32_t margin = DEFAULT_MARGIN)
 constexpr std::array<KindRow, KINDS> BOSS_KINDS = [] {
     std::array<KindRow, KINDS> t{};
     t[1] = everyStage(nullptr, NEVER_LEAVES);
+    t[1][0].run = stage1Body;
     t[2] = everyStage(nullptr, 320);
     t[3] = everyStage(nullptr);
     t[4] = everyStage(nullptr);
-    t[5] = {{{nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 600}, {nullptr, 320}}};
-    t[6] = {{{nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 500},
+    t[5] = {{{stage1MidBoss, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 600}, {nullptr, 320}}};
+    t[6] = {{{stage1MidBossSecond, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 500},
              {nullptr, 320}}};
     t[7] = everyStage(nullptr);
-    t[8] = {{{}, {nullptr, 320}, {}, {}, {}, {}}};
-    t[9] = {{{}, {nullptr, 320}, {}, {}, {}, {}}};
+    t[8] = {{{stage1ArmMissile}, {nullptr, 320}, {}, {}, {}, {}}};
+    t[9] = {{{stage1Pod}, {nullptr, 320}, {}, {}, {}, {}}};
     t[10] = {{{}, {}, {}, {}, {nullptr, 320}, {}}};
     t[11] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
     t[12] = everyStage(nullptr);

@@ -24,6 +24,9 @@ using PartRow = std::array<PartHandler, STAGE_COUNT>;
 
 constexpr std::array<PartRow, PART_KINDS> BOSS_PART_KINDS = [] {
     std::array<PartRow, PART_KINDS> t{};
+    t[1][0] = {stage1FrontMount};
+    t[2][0] = {stage1Turret, true};
+    t[3][0] = {stage1Turret, true};
     t[7][2] = t[9][2] = {plainMount};
     t[4][3] = t[5][3] = t[8][3] = {plainMount};
     return t;

@@ -17,6 +17,47 @@ GameObject& liveDummy(int32_t x, int32_t y, int32_t hp) {
     return *o;
 }
 
+TEST_F(BossListTest, TimeOutPutsEveryObjectIntoItsDyingState) {
+    GameObject& body = spawn(1, -158, 496, 512);
+    GameObject& midBoss = spawn(5, 380, 0, 512);
+    GameObject& other = liveDummy(0, 0, 500);
+    frame();
+    ASSERT_EQ(body.state, STATE_ACTIVE);
+    bossTimeLeft = 0;
+    // Spawned during the pass: it initialises, then dies before it was ever active.
+    GameObject& late = spawn(9, 0, 0, 512);
+    frame();
+    for (const GameObject* o : {&body, &midBoss, &other, &late}) {
+        EXPECT_EQ(o->state, STATE_DYING) << "kind " << o->kind;
+    }
+    EXPECT_EQ(late.hp, 150);
+    EXPECT_EQ(stagePhase, PHASE_BOSS);
+    // The body's death sequence ends the stage on its first frame.
+    frame();
+    EXPECT_EQ(stagePhase, PHASE_OVER);
+    EXPECT_EQ(bulletCancelTimer, 20);
+}
+
+TEST_F(BossListTest, StagePhaseFollowsTheBodyAndNotTheMidBoss) {
+    spawn(5, 380, 0, 512);
+    frames(2);
+    EXPECT_EQ(stagePhase, PHASE_PLAY);
+    GameObject& body = spawn(1, -158, 496, 512);
+    frame();
+    EXPECT_EQ(stagePhase, PHASE_BOSS);
+    // Kills during the fight score nothing.
+    GameObject& pod = spawn(9, 100, 0, 512);
+    frame();
+    destroyEnemy(pod, popupList);
+    EXPECT_EQ(score, 0);
+    destroyEnemy(body, popupList);
+    EXPECT_EQ(stagePhase, PHASE_BOSS);
+    frame();
+    EXPECT_EQ(stagePhase, PHASE_OVER);
+    // Nothing new appears once the stage is over; bullets still can.
+    EXPECT_EQ(spawnObject(9, bossList, 0, 0, 512), nullptr);
+}
+
 TEST_F(BossListTest, ChildOfADyingParentGoesOnTheNextPass) {
     GameObject& parent = liveDummy(100, 0, 500);
     GameObject* child = spawnObject(2, bossList, 0, 0, 512);
@@ -105,6 +146,51 @@ TEST_F(BossListTest, LeavingThePlayAreaByTheKindsMargin) {
     }
 }
 
+TEST_F(BossListTest, Stage1BossXIsPublishedOnlyForTheStage1Body) {
+    frame();
+    EXPECT_EQ(stage1BossX, NO_STAGE1_BOSS);
+    GameObject& body = spawn(1, -158, 496, 512);
+    frames(10);
+    EXPECT_EQ(stage1BossX, body.x);
+    EXPECT_EQ(bossHpShown, 50000);
+    // Published once more in the pass that removes it.
+    body.state = STATE_FINISHED;
+    frame();
+    EXPECT_FALSE(contains(bossList, &body));
+    frame();
+    EXPECT_EQ(stage1BossX, NO_STAGE1_BOSS);
+
+    stageNumber = 2;
+    spawn(1, 0, 0, 512);
+    frame();
+    EXPECT_EQ(stage1BossX, NO_STAGE1_BOSS);
+}
+
+TEST_F(BossListTest, MidBossHoldsTheTimelineAndLiftsTheEasyFireBan) {
+    difficulty = EASY;
+    easyFireBan = 1;
+    EXPECT_EQ(fireBullet(enemyBulletList, 0, 0, 10, 512, 1, 0), nullptr);
+    GameObject& m = spawn(5, 380, 0, 512);
+    frame();
+    EXPECT_EQ(easyFireBan, 0);
+    EXPECT_EQ(timelineHold, 20);
+    // The second form holds it too.
+    m.hp = 6000;
+    timelineHold = 0;
+    frame();
+    EXPECT_EQ(m.kind, 6);
+    timelineHold = 0;
+    frame();
+    EXPECT_EQ(timelineHold, 20);
+}
+
+TEST_F(BossListTest, BodyLiftsTheEasyFireBan) {
+    easyFireBan = 1;
+    spawn(1, -158, 496, 512);
+    frame();
+    EXPECT_EQ(easyFireBan, 0);
+}
+
 // Attachments.
 using BossPartTest = BossTest;
 
@@ -128,6 +214,29 @@ TEST_F(BossPartTest, AttachmentCreatedUnderADyingParentGoesInThatPass) {
     spawnAttachedAny(1, bossPartList, 0, 0, 512, &body);
     spawnAttachedAny(9, bossPartList, 0, 0, 512, nullptr);
     bossPartManager();
+    EXPECT_EQ(bossPartList.first, nullptr);
+}
+
+TEST_F(BossPartTest, Stage1TurretsOutliveTheBodysDeathAndBurstWhenItGoes) {
+    GameObject& body = spawn(1, -158, 496, 512);
+    frames(3);
+    ASSERT_EQ(count(bossPartList), 3);
+    destroyEnemy(body, popupList);
+    frame();
+    // The front mount went with the dying body; the turrets stay.
+    EXPECT_EQ(count(bossPartList, 1), 0);
+    EXPECT_EQ(count(bossPartList, 2), 1);
+    EXPECT_EQ(count(bossPartList, 3), 1);
+    int32_t dyingFrames = 1;
+    while (contains(bossList, &body)) {
+        frame();
+        ++dyingFrames;
+        if (contains(bossList, &body)) {
+            EXPECT_EQ(count(bossPartList), 2);
+        }
+    }
+    // 81 frames of the death sequence, two in state 4; the pass that removes the body is the last.
+    EXPECT_EQ(dyingFrames, 83);
     EXPECT_EQ(bossPartList.first, nullptr);
 }
 
