@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "bosses/families.h"
+#include "bosses/shared_kinds.h"
 #include "enemies/enemies.h"
 #include "stage/timeline.h"
 #include "world/objects.h"
@@ -36,17 +37,17 @@ constexpr std::array<KindRow, KINDS> BOSS_KINDS = [] {
     t[1] = everyStage(nullptr, NEVER_LEAVES);
     t[1][0].run = stage1Body;
     t[2] = everyStage(nullptr, 320);
-    t[3] = everyStage(nullptr);
-    t[4] = everyStage(nullptr);
+    t[3] = everyStage(approachingGunship);
+    t[4] = everyStage(approachingEscort);
     t[5] = {{{stage1MidBoss, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 600}, {nullptr, 320}}};
     t[6] = {{{stage1MidBossSecond, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 500},
              {nullptr, 320}}};
-    t[7] = everyStage(nullptr);
+    t[7] = everyStage(droppedMissile);
     t[8] = {{{stage1ArmMissile}, {nullptr, 320}, {}, {}, {}, {}}};
     t[9] = {{{stage1Pod}, {nullptr, 320}, {}, {}, {}, {}}};
     t[10] = {{{}, {}, {}, {}, {nullptr, 320}, {}}};
     t[11] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
-    t[12] = everyStage(nullptr);
+    t[12] = everyStage(recedingWreck);
     t[13] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
     t[14] = everyStage(nullptr, 160);
     // The sinking stern half runs twice per frame in stages 4 and 5.
