@@ -171,7 +171,7 @@ Mono hitTick(Rng& rng) {  // a shot lands on a target
     Mono click = noise(0.02, rng);
     filter(click, Pass::High, constant(3000), 0.7);
     add(m, shape(click, hit(0.0005, 0.004)), 0.8);
-    return finish(m, 0.6);
+    return finish(m, 0.85);
 }
 
 Mono shipHit(Rng& rng) {  // the ship is hit or lost
@@ -189,7 +189,7 @@ Mono enemyShot() {  // ordinary enemy bullet
     add(m, tone(Shape::Pulse, 0.12, glide(1500, 480, 0.1)), 0.25);
     filter(m, Pass::Low, constant(5000), 0.7);
     shape(m, hit(0.001, 0.035));
-    return finish(m, 0.55);
+    return finish(m, 0.82);
 }
 
 Mono heavyShot(Rng& rng) {  // larger enemy bullets, incoming shells
@@ -199,7 +199,7 @@ Mono heavyShot(Rng& rng) {  // larger enemy bullets, incoming shells
     Mono puff = noise(0.1, rng);
     filter(puff, Pass::Band, constant(1800), 1.0);
     add(m, shape(puff, hit(0.001, 0.02)), 0.5);
-    return finish(m, 0.7);
+    return finish(m, 0.9);
 }
 
 Mono smallExplosion(Rng& rng) {  // an enemy destroyed
@@ -227,7 +227,7 @@ Mono menuCursor() {
     Mono second = tone(Shape::Pulse, 0.05, constant(1760));
     add(m, shape(second, hit(0.001, 0.018)), 1.0, 0.025);
     filter(m, Pass::Low, constant(7000), 0.7);
-    return finish(m, 0.5);
+    return finish(m, 0.8);
 }
 
 Mono playerGun(Rng& rng) {  // main and side guns, nearly every frame while firing
@@ -237,7 +237,7 @@ Mono playerGun(Rng& rng) {  // main and side guns, nearly every frame while firi
     Mono hiss = noise(0.05, rng);
     filter(hiss, Pass::Band, constant(3200), 1.2);
     add(m, shape(hiss, hit(0.001, 0.01)), 0.6);
-    return finish(m, 0.45);
+    return finish(m, 0.8);
 }
 
 Mono chargedBlast(Rng& rng) {  // a charged rocket bursts into a blast
@@ -260,7 +260,7 @@ Mono chargeComplete() {  // the charge is full: a rising ding
         add(bell, tone(Shape::Sine, 0.45, constant(notes[i] * 2.76)), 0.25);
         add(m, shape(bell, hit(0.002, 0.16)), 0.7, 0.06 + 0.06 * i);
     }
-    return finish(m, 0.7);
+    return finish(m, 0.9);
 }
 
 Mono bossLaser(Rng& rng) {  // a boss fires its beam
@@ -296,7 +296,7 @@ Mono bossDrill(Rng& rng) {  // a boss rams with its drill
 Mono enemyCannon(Rng& rng) {
     Mono m = thump(0.25, 230, 60, 0.06);
     add(m, blast(rng, 0.2, 4000, 800, 0.04), 0.7);
-    return finish(drive(m, 1.8), 0.75);
+    return finish(drive(m, 1.8), 0.9);
 }
 
 Mono docking(Rng& rng) {  // the part locks onto the ship
@@ -328,7 +328,7 @@ Mono enemyLaser(Rng& rng) {
     add(m, fizz, 0.3);
     filter(m, Pass::Band, constant(2000), 0.8);
     shape(m, gate(0.005, 0.45, 0.22));
-    return finish(m, 0.8);
+    return finish(m, 0.92);
 }
 
 Mono alarm() {  // a set piece comes alive as the boss draws near
@@ -338,7 +338,7 @@ Mono alarm() {  // a set piece comes alive as the boss draws near
     });
     filter(m, Pass::Low, constant(3000), 0.9);
     shape(m, gate(0.01, 1.05, 0.14));
-    return finish(m, 0.8);
+    return finish(m, 0.92);
 }
 
 Mono rocketMissile(Rng& rng) {
@@ -346,7 +346,7 @@ Mono rocketMissile(Rng& rng) {
     filter(m, Pass::Band, glide(600, 3500, 0.3), 2.0);
     shape(m, hit(0.01, 0.1));
     add(m, thump(0.15, 150, 70, 0.04), 0.6);
-    return finish(m, 0.6);
+    return finish(m, 0.85);
 }
 
 Mono rocketCharge(Rng& rng) {  // the big rocket ignites
@@ -368,7 +368,7 @@ Mono rocketVolley(Rng& rng) {  // four missiles at once, again and again
         filter(w, Pass::Band, glide(1000 + 300 * i, 5000, 0.2), 2.5);
         add(m, shape(w, hit(0.005, 0.05)), 1.0, 0.03 * i);
     }
-    return finish(m, 0.7);
+    return finish(m, 0.9);
 }
 
 Mono needleShot(Rng& rng) {
@@ -377,7 +377,7 @@ Mono needleShot(Rng& rng) {
     Mono tick = noise(0.01, rng);
     filter(tick, Pass::High, constant(6000), 0.7);
     add(m, shape(tick, hit(0.0005, 0.002)), 0.5);
-    return finish(m, 0.45);
+    return finish(m, 0.8);
 }
 
 Mono needleCharge() {  // streams of piercing needles
@@ -390,7 +390,7 @@ Mono needleCharge() {  // streams of piercing needles
     shape(m, hit(0.003, 0.18));
     Mono ping = tone(Shape::Sine, 0.5, constant(3951));
     add(m, shape(ping, hit(0.001, 0.12)), 0.4);
-    return finish(m, 0.75);
+    return finish(m, 0.9);
 }
 
 Mono needleBomb() {  // an expanding ring of needles
@@ -420,7 +420,7 @@ Mono thunderShot(Rng& rng) {
     Mono m = arc(rng, 0.15, 3500);
     add(m, tone(Shape::Square, 0.15, constant(120)), 0.3);
     shape(m, hit(0.001, 0.045));
-    return finish(m, 0.6);
+    return finish(m, 0.85);
 }
 
 Mono thunderCharge(Rng& rng) {  // a lightning bolt
@@ -466,18 +466,18 @@ Mono drillSpin(Rng& rng, double secs, Curve pitch, Curve rate, double tau) {
 
 Mono drillCharge(Rng& rng) {  // the big drill spins up and flies
     Mono m = drillSpin(rng, 0.45, glide(100, 260, 0.4), glide(40, 90, 0.4), 0.2);
-    return finish(drive(m, 1.6), 0.8);
+    return finish(drive(m, 1.6), 0.92);
 }
 
 Mono drillPattern(Rng& rng) {  // short grinding bursts, often
     Mono m = drillSpin(rng, 0.1, constant(160), constant(70), 0.03);
-    return finish(m, 0.5);
+    return finish(m, 0.8);
 }
 
 Mono drillBomb(Rng& rng) {
     Mono m = drillSpin(rng, 0.3, glide(70, 55, 0.3), constant(45), 0.1);
     add(m, blast(rng, 0.3, 2000, 500, 0.08), 0.6);
-    return finish(drive(m, 2.2), 0.8);
+    return finish(drive(m, 2.2), 0.92);
 }
 
 Mono rocketPunch(Rng& rng) {  // the fist flies off the ship
@@ -501,7 +501,7 @@ Mono menuConfirm() {
     }
     filter(m, Pass::Low, constant(6000), 0.7);
     echo(m, 0.09, 0.3, 2);
-    return finish(m, 0.7);
+    return finish(m, 0.9);
 }
 
 Mono fortressArrives(Rng& rng) {  // the last enemy fortress looms into view
@@ -523,13 +523,13 @@ Mono fortressArrives(Rng& rng) {  // the last enemy fortress looms into view
     add(m, roll, 3.0);
     shape(m, gate(1.2, 0.8, 0.8));
     room(m, 0.8, 0.4);
-    return finish(drive(m, 1.3), 0.95);
+    return finish(drive(m, 1.1), 0.95);
 }
 
 Mono fortressFalls(Rng& rng) {  // the fortress breaks apart, blast after blast
-    Mono m = rumble(6.5, rng);
+    Mono m = rumble(6.0, rng);
     filter(m, Pass::Low, constant(250), 0.7);
-    shape(m, [](double t) { return std::min(1.0, t / 0.5) * (t < 5.0 ? 1.0 : std::exp(-(t - 5.0) / 0.5)); });
+    shape(m, [](double t) { return std::min(1.0, t / 0.5) * (t < 4.5 ? 1.0 : std::exp(-(t - 4.5) / 0.4)); });
     for (float& v : m) v *= 2.5f;
     for (int i = 0; i < 9; ++i) {
         double at = 0.1 + i * 0.45 + rng.uniform() * 0.2;
@@ -538,10 +538,10 @@ Mono fortressFalls(Rng& rng) {  // the fortress breaks apart, blast after blast
         add(boom, thump(0.6, 110, 35, 0.12 + 0.1 * size), 1.3);
         add(m, boom, 0.5 + 0.5 * size, at);
     }
-    Mono last = blast(rng, 2.0, 5000, 120, 0.6, 0.7);
-    add(last, thump(1.5, 90, 28, 0.5), 1.6);
-    add(last, crackle(rng, 1.5, 1200, 0.5), 0.6);
-    add(m, last, 1.3, 4.2);
+    Mono last = blast(rng, 1.8, 5000, 120, 0.45, 0.7);
+    add(last, thump(1.5, 90, 28, 0.4), 1.6);
+    add(last, crackle(rng, 1.5, 1200, 0.4), 0.6);
+    add(m, last, 1.3, 3.9);
     room(drive(m, 1.6), 0.8, 0.35);
     return finish(m, 0.97);
 }
