@@ -85,7 +85,13 @@ void paintGlyph(cairo_t* cr, const Cell& c) {
     }
     if (code <= 32 || code == 127) return;
     char s[2] = {static_cast<char>(code), 0};
-    glyphText(cr, s, c.w / 2, 10.5, 11.5, WHITE, ICE, 1.4);
+    // Text advances a whole 18-pixel cell per character: glyphs are drawn wide to fill it, so words
+    // and numbers read as words rather than spaced letters.
+    cairo_save(cr);
+    cairo_translate(cr, c.w / 2, 0);
+    cairo_scale(cr, 1.4, 1);
+    glyphText(cr, s, 0, 11, 12, WHITE, ICE, 1.1);
+    cairo_restore(cr);
 }
 
 const RGB DIGIT_TOP[3] = {hex(0xffffff), hex(0xfff6a0), hex(0xffb0a0)};
