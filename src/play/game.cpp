@@ -170,6 +170,7 @@ bool startStage() {
     bossMaxHp[1] = difficulty == EASY ? 35000 : 50000;
     stageEnded = 0;
     bossTimeLeft = 10000;
+    bossHpShown = 0;  // no bar left over from a boss of an earlier game or stage
     clearAllLists();
     halfWidth = 320;
     halfHeight = 240;

@@ -69,10 +69,12 @@ TEST_F(GameTest, StageStartValues) {
     stagePhase = PHASE_OVER;
     blastX = 5;
     bossTimeLeft = 3;
+    bossHpShown = 1200;  // a boss of the game before, abandoned mid-fight
     newObject(enemyList);
     ASSERT_TRUE(startStage());
     EXPECT_EQ(bossMaxHp[1], 35000);
     EXPECT_EQ(bossTimeLeft, 10000);
+    EXPECT_EQ(bossHpShown, 0);
     EXPECT_EQ(enemyList.first, nullptr);
     EXPECT_EQ(stagePhase, PHASE_PLAY);
     EXPECT_EQ(scrollSpeed, 512);
