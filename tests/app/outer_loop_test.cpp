@@ -1,9 +1,8 @@
 // The real outer loop with the headless platform: a player presses through the title and plays
 // with live input, and the record files come out as they should.
 //
-// A committed replay clears stage 1 on NORMAL; to re-record it after a change of behaviour (and
-// say why in the commit):
-//   ZX_RECORD_GOLDEN=1 build-test/tests/zx_tests --gtest_filter='OuterLoop*'
+// The games are played with the golden replay that clears stage 1 on NORMAL (see the golden
+// replay test on how it is recorded).
 #include "app/program.h"
 #include "app/records.h"
 #include "audio/music.h"
@@ -20,10 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <deque>
-#include <fstream>
 #include <string>
 
 namespace zx {
@@ -36,7 +33,7 @@ using test::writeFile;
 constexpr int PRESS_ESCAPE = 1 << 20;
 constexpr int32_t STAGE2_HIT_FRAME = 200;  // past the lead-in
 
-std::string committedReplay() { return std::string(ZX_TEST_DATA) + "/title_stage1_normal.dat"; }
+std::string committedReplay() { return std::string(ZX_TEST_DATA) + "/stage1_clear_normal.dat"; }
 
 // The player at the keys. On the title it presses and releases, one input at a time, once the
 // menu reads input; during play it holds the bytes of a replay as live input.
@@ -51,6 +48,7 @@ struct Player {
     bool wasOnTitle = false;
     int soundsPlayed = 0;
     int32_t replayStageReached = 0;
+    size_t recordedUpTo = 0;  // replay bytes the recorded game has surely stored
 
     static bool titleDrawn() {
         for (const headless::LogEntry& e : headless::log()) {
@@ -94,6 +92,7 @@ struct Player {
     void play() {
         if (playMode == PLAY_REPLAY && stageNumber > replayStageReached) replayStageReached = stageNumber;
         size_t next = static_cast<size_t>(replayIndex) + 1;
+        if (playMode == PLAY_NORMAL) recordedUpTo = std::max(recordedUpTo, static_cast<size_t>(replayIndex));
         headless::setPad(next < replay.size() ? static_cast<uint8_t>(replay[next]) : 0);
         if (abandonStage1 && stageNumber == 1 && stageFrame == 300) headless::setKey(KEY_SPACE, true);
         if (hitInStage2 && stageNumber == 2 && stageFrame == STAGE2_HIT_FRAME) damagePlayer(ship().hp);
@@ -150,51 +149,7 @@ TEST_F(OuterLoopTest, AGameAbandonedWithSpaceWritesNoRecord) {
     EXPECT_FALSE(fileExists("start1.dat"));
 }
 
-// Flies the left third of the screen up and down, firing in bursts that charge now and then, and
-// bombs whenever a part has brought one.
-int stage1Pilot(int frame) {
-    constexpr int period = 240;
-    int bits = frame % period < period / 2 ? INPUT_UP : INPUT_DOWN;
-    if (frame % 40 == 0) bits |= INPUT_LEFT;
-    if (frame % 150 < 110) bits |= INPUT_FIRE;
-    if (bombStock > 0 && frame % 300 == 0) bits |= INPUT_BOMB;
-    return bits;
-}
-
-// Records the committed replay: a scripted pilot plays NORMAL until stage 1 is cleared.
-bool recordStage1Replay() {
-    struct Clear : GameWatch {
-        void stageDone(int32_t stage) override {
-            if (stage == 1 && stageClearTimer > 600) {
-                cleared = true;
-                stageEnded = 1;
-                stageNumber = 0;
-            }
-        }
-        bool cleared = false;
-    } watch;
-    test::freshWorld();
-    headless::setRequireFiles(false);
-    headless::setFrameHook([](int frame) { headless::setPad(stage1Pilot(frame)); });
-    stageNumber = 1;
-    difficulty = NORMAL;
-    playMode = PLAY_NORMAL;
-    playOneGame(&watch);
-    headless::setFrameHook(nullptr);
-    if (!watch.cleared) return false;
-    std::ofstream out(committedReplay(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(replayBuffer), replayIndex + 1);
-    return true;
-}
-
 TEST_F(OuterLoopTest, ANormalGameIsRecordedAndReplayedFromTheTitle) {
-    const char* recording = std::getenv("ZX_RECORD_GOLDEN");
-    if (recording != nullptr && std::string(recording) == "1") {
-        ASSERT_TRUE(recordStage1Replay()) << "the pilot did not clear stage 1";
-        SetUp();
-    }
-    if (!fileExists(committedReplay())) GTEST_SKIP() << "stage 1 cannot be cleared yet: no replay recorded";
-
     Player player;
     player.replay = readFile(committedReplay());
     player.hitInStage2 = true;
@@ -213,7 +168,9 @@ TEST_F(OuterLoopTest, ANormalGameIsRecordedAndReplayedFromTheTitle) {
     std::string stored = readFile("replay_normal.dat");
     ASSERT_EQ(stored.size(), size_t{REPLAY_BUFFER_SIZE});
     size_t firstFrame = REPLAY_START_INDEX + 1;
-    EXPECT_EQ(stored.substr(firstFrame, player.replay.size() - firstFrame), player.replay.substr(firstFrame));
+    ASSERT_GT(player.recordedUpTo, firstFrame);
+    size_t played = player.recordedUpTo - firstFrame;
+    EXPECT_EQ(stored.substr(firstFrame, played), player.replay.substr(firstFrame, played));
 
     // The replay from the title played the same game, and stored nothing.
     EXPECT_EQ(player.replayStageReached, 2);

@@ -1,5 +1,7 @@
 // Golden replays: committed replay files whose hash series must not change unless a change of
-// behaviour is meant. To re-record them after such a change (and say why in the commit):
+// behaviour is meant. Two short ones fly a blind script; the long one is flown by the autopilot,
+// which reads the world, through stage 1's mid-boss, boss and tally into stage 2. To re-record
+// them after such a change (and say why in the commit):
 //   ZX_RECORD_GOLDEN=1 build-test/tests/zx_tests --gtest_filter='Golden*'
 #include "app/program.h"
 #include "play/game.h"
@@ -7,6 +9,7 @@
 #include "play/replay_run.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "autopilot.h"
 #include "pilot.h"
 #include "test_support.h"
 
@@ -26,11 +29,13 @@ struct Golden {
     int difficulty;
     int pilotOffset;  // shifts the pilot's script so the two goldens fly differently
     int frames;
+    bool clearsStage1;  // flown by the autopilot, and must clear stage 1
 };
 
 constexpr Golden goldens[] = {
-    {"pilot_normal", NORMAL, 0, 3000},
-    {"pilot_easy", EASY, 500, 3000},
+    {"pilot_normal", NORMAL, 0, 3000, false},
+    {"pilot_easy", EASY, 500, 3000, false},
+    {"stage1_clear_normal", NORMAL, 0, 12300, true},
 };
 
 std::string path(const Golden& g, const char* extension) {
@@ -57,11 +62,14 @@ std::string report(const Golden& g) {
 void record(const Golden& g) {
     static int offset = 0;
     static int stopAt = 0;
+    static bool autopilot = false;
     offset = g.pilotOffset;
     stopAt = g.frames;
+    autopilot = g.clearsStage1;
     test::freshWorld();
+    test::resetAutopilot();
     headless::setFrameHook([](int frame) {
-        headless::setPad(test::pilotInput(frame + offset));
+        headless::setPad(autopilot ? test::autopilotInput() : test::pilotInput(frame + offset));
         if (frame > stopAt + 200) headless::setKey(KEY_SPACE, true);
     });
     stageNumber = 1;
@@ -90,7 +98,11 @@ TEST_P(GoldenTest, HashSeriesIsUnchanged) {
     ASSERT_TRUE(expectedFile.good()) << path(g, ".expected");
     std::stringstream expected;
     expected << expectedFile.rdbuf();
-    EXPECT_EQ(report(g), expected.str());
+    std::string got = report(g);
+    EXPECT_EQ(got, expected.str());
+    if (g.clearsStage1) {
+        EXPECT_NE(got.find("stage 1 cleared"), std::string::npos) << got;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, GoldenTest, ::testing::ValuesIn(goldens),
