@@ -48,4 +48,18 @@ void freshWorld() {
     musicSet = -1;
 }
 
+void shipAtStart() {
+    GameObject& s = ship();
+    s.x = -240 * ONE_PIXEL;
+    s.y = 0;
+    s.hp = 90;
+    s.hitHalfW = s.hitHalfH = 6;
+}
+
+int32_t countNodes(const ObjectList& list, int32_t kind) {
+    int32_t n = 0;
+    for (const GameObject* p = list.first; p != nullptr; p = p->next) n += kind == ANY_KIND || p->kind == kind;
+    return n;
+}
+
 }  // namespace zx::test

@@ -163,6 +163,17 @@ inline int32_t headingToShip(const GameObject& e) { return angleTo(e.x, e.y, shi
 // A heading with its deviation from straight left (512) divided: 2 half-biases it, 4 quarter-biases.
 constexpr int32_t biasedHeading(int32_t heading, int32_t divisor) { return (heading - 512) / divisor + 512; }
 
+// The circling kinds' first leg: slows by 4 a frame, half-turned toward the ship, and moves on to
+// its next leg (work0 = 1) once stopped.
+inline void brakeTowardShip(GameObject& e) {
+    e.speed -= 4;
+    if (e.speed < 0) {
+        e.speed = 0;
+        e.work0 = 1;
+    }
+    e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
+}
+
 // Kinds that ride the scenery drift left with the ground unless the scroll is paused.
 inline void scrollWithGround(GameObject& e) {
     if (scrollPaused == 0) e.x -= scrollSpeed;

@@ -133,12 +133,7 @@ void circlingSpinnerAct(GameObject& e) {
     if (e.work0 == 1 && e.frame > 240) e.work0 = 2;
     switch (e.work0) {
     case 0:
-        e.speed -= 4;
-        if (e.speed < 0) {
-            e.speed = 0;
-            e.work0 = 1;
-        }
-        e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
+        brakeTowardShip(e);
         break;
     case 1:
         if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 30);

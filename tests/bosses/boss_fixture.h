@@ -38,11 +38,7 @@ protected:
         timelineHold = 0;
         bulletCancelTimer = 0;
         for (int16_t& a : weaponArmour) a = 36;
-        GameObject& s = ship();
-        s.x = -240 * PX;
-        s.y = 0;
-        s.hp = 90;
-        s.hitHalfW = s.hitHalfH = 6;
+        shipAtStart();
     }
     void TearDown() override { freshWorld(); }
 
@@ -52,17 +48,7 @@ protected:
         return *b;
     }
 
-    static int32_t count(const ObjectList& list) {
-        int32_t n = 0;
-        for (const GameObject* p = list.first; p != nullptr; p = p->next) ++n;
-        return n;
-    }
-
-    static int32_t count(const ObjectList& list, int32_t kind) {
-        int32_t n = 0;
-        for (const GameObject* p = list.first; p != nullptr; p = p->next) n += p->kind == kind;
-        return n;
-    }
+    static int32_t count(const ObjectList& list, int32_t kind = ANY_KIND) { return countNodes(list, kind); }
 
     static GameObject* find(const ObjectList& list, int32_t kind) {
         for (GameObject* p = list.first; p != nullptr; p = p->next) {

@@ -35,11 +35,7 @@ protected:
         nearestBulletDist = 640;
         for (int32_t& block : spawnBlock) block = 0;
         clearShotTable();
-        GameObject& s = ship();
-        s.x = -240 * ONE_PIXEL;
-        s.y = 0;
-        s.hp = 90;
-        s.hitHalfW = s.hitHalfH = 6;
+        shipAtStart();
         for (int32_t& c : cueCooldown) c = 1;
     }
 

@@ -37,11 +37,7 @@ protected:
         hurtTimer = 0;
         for (int16_t& a : weaponArmour) a = 36;
         cueCooldown[5] = 1;
-        GameObject& s = ship();
-        s.x = -240 * PX;
-        s.y = 0;
-        s.hp = 90;
-        s.hitHalfW = s.hitHalfH = 6;
+        shipAtStart();
     }
 
     static GameObject& spawn(int32_t kind, int32_t x, int32_t y, int32_t param) {
@@ -50,11 +46,7 @@ protected:
         return *e;
     }
 
-    static int32_t count(const ObjectList& list) {
-        int32_t n = 0;
-        for (const GameObject* p = list.first; p != nullptr; p = p->next) ++n;
-        return n;
-    }
+    static int32_t count(const ObjectList& list, int32_t kind = ANY_KIND) { return countNodes(list, kind); }
 
     static void frames(int32_t n) {
         for (int32_t i = 0; i < n; ++i) enemyManager();
