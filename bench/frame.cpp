@@ -1,5 +1,7 @@
 // One whole simulated frame (world update, every manager, the render pass into the headless
-// platform, the frame end) on a busy stage-1 scene; and a replay played at full speed.
+// platform, the frame end) on a busy stage-1 scene and at the busiest moment of stage 1's boss
+// fight; and a replay played at full speed.
+#include "boss_scene.h"
 #include "busy_scene.h"
 
 #include "play/replay_run.h"
@@ -27,6 +29,20 @@ void BM_BusyFrame(benchmark::State& state) {
     clearAllLists();
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
+
+// The frames around the boss fight's busiest one, as the golden replay plays them.
+void BM_BossFightFrame(benchmark::State& state) {
+    headless::reset();
+    headless::setRequireFiles(false);
+    int objects = 0;
+    int32_t busiest = bench::busiestBossFrame(&objects);
+    bench::replayStage1To(busiest - state.max_iterations / 2);
+    for (auto _ : state) runFrame();
+    state.counters["objects_at_peak"] = objects;
+    state.counters["peak_frame"] = busiest;
+    clearAllLists();
+}
+BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(120);
 
 // The golden pilot's replay, simulated and rendered headless as zx_replay does.
 void BM_ReplayFramesPerSecond(benchmark::State& state) {
