@@ -30,7 +30,7 @@ constexpr KindRow everyStage(BossBehaviour run, int32_t margin = DEFAULT_MARGIN)
     return row;
 }
 
-// One line per kind: the stage Parts fill in their behaviours; kinds without one so far carry
+// One line per kind: each stage's boss file fills in its behaviours; kinds without one so far carry
 // their margins.
 constexpr std::array<KindRow, KINDS> BOSS_KINDS = [] {
     std::array<KindRow, KINDS> t{};
