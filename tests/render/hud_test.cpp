@@ -219,6 +219,12 @@ TEST_F(HudTest, BossTimeAndBar) {
     bossHpShown = 0;
     drawHud();
     EXPECT_TRUE(boxesAt(543, 26).empty());
+    // A stage whose boss has no full hit points set draws no bar rather than dividing by 0.
+    headless::clearLog();
+    bossMaxHp[1] = 0;
+    bossHpShown = 100;
+    drawHud();
+    EXPECT_TRUE(boxesAt(543, 26).empty());
 }
 
 TEST_F(HudTest, BonusesOnTheFirstResultsFrame) {
