@@ -86,11 +86,17 @@ void paintGlyph(cairo_t* cr, const Cell& c) {
     if (code <= 32 || code == 127) return;
     char s[2] = {static_cast<char>(code), 0};
     // Text advances a whole 18-pixel cell per character: glyphs are drawn wide to fill it, so words
-    // and numbers read as words rather than spaced letters.
+    // and numbers read as words rather than spaced letters. The widest ones are held inside the cell.
+    constexpr double SIZE = 12, WIDEN = 1.65, MOST = 15.5;
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, SIZE);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s, &e);
+    double widen = e.width > 0 ? std::min(WIDEN, MOST / e.width) : WIDEN;
     cairo_save(cr);
     cairo_translate(cr, c.w / 2, 0);
-    cairo_scale(cr, 1.4, 1);
-    glyphText(cr, s, 0, 11, 12, WHITE, ICE, 1.1);
+    cairo_scale(cr, widen, 1);
+    glyphText(cr, s, 0, 11, SIZE, WHITE, ICE, 1.1);
     cairo_restore(cr);
 }
 
