@@ -551,7 +551,14 @@ void drawShip(cairo_t* cr, double w, double h, int bank, int frame, bool withFis
 void paintPlayer(cairo_t* cr, const Cell& c) {
     switch (c.role()) {
         case Role::ship: paintShip(cr, c); break;
-        case Role::resultsShip: drawShip(cr, c.w, c.h, 0, 1, true); break;
+        case Role::resultsShip:
+            // A little smaller and low in its cell: the energy-bonus plate above reaches into its top.
+            cairo_save(cr);
+            cairo_translate(cr, c.w * 0.1, c.h * 0.2);
+            cairo_scale(cr, 0.8, 0.8);
+            drawShip(cr, c.w, c.h, 0, 1, true);
+            cairo_restore(cr);
+            break;
         case Role::dockedPart: paintDocked(cr, c); break;
         case Role::drillNose: paintDrillNose(cr, c); break;
         case Role::auraBase: case Role::auraRing: paintAura(cr, c); break;
