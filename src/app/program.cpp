@@ -29,9 +29,8 @@ void seedLatches() {
 
 // Two plates of the title sheet stand on screen while the sound bank loads.
 void showLoadingAndLoadSounds() {
-    ImageHandle sheet = loadImage(sheetPath(Sheet::titleback));
     ImageHandle plates[2] = {};
-    cutGroup(Slot::startupLoading, Sheet::titleback, sheet, plates, 2);
+    cutGroup(Slot::startupLoading, Sheet::titleback, sheetHandle(Sheet::titleback), plates, 2);
     drawImage(119, 220, plates[0]);
     drawImage(319, 220, plates[1]);
     readSoundSwitch();
@@ -41,7 +40,6 @@ void showLoadingAndLoadSounds() {
     }
     endFrame();
     for (ImageHandle h : plates) freeImage(h);
-    freeImage(sheet);
 }
 
 bool leaving() { return windowClosed == 1 || escapeRequested == 1; }

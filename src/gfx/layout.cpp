@@ -317,7 +317,7 @@ constexpr Cut CUTS[] = {
     C1(S::stagenum, 1, 1, 162, 45, L::stageNumber, 0, 0, 0, R::stageWord, 0, "STAGE"),
     C(S::stagenum, 164, 1, 30, 38, 5, 31, 0, L::stageNumber, 0, 1, 0, R::stageDigit, 0, "stage digits"),
     C1(S::stagenum, 319, 1, 162, 45, L::stageNumber, 0, 6, 0, R::lastStageWord, 0, "FINAL"),
-    // The font grid: glyph c at (18 (c mod 16), 13 (c div 16)); loaded with loadImageGrid.
+    // The font grid: glyph c at (18 (c mod 16), 13 (c div 16)).
     C(S::font, 0, 0, 18, 13, 128, 18, 0, L::font, 0, 0, 0, R::glyph, 0, "font").wrap(16, 0, 13).slight(),
 
     // ---- Stage 1 ---------------------------------------------------------------------------

@@ -18,7 +18,7 @@ ImageHandle* cellOf(const Cut& c, int i) {
 // Cuts every run of one set from the sheets already loaded.
 void cutSet(int set) {
     for (const Cut& c : layout()) {
-        if (c.set != set || c.slot == Slot::font) continue;
+        if (c.set != set) continue;
         ImageHandle sheet = handleOf(c.sheet);
         for (int i = 0; i < c.n; ++i) *cellOf(c, i) = cutImage(c.cellX(i), c.cellY(i), c.w, c.h, sheet);
     }
@@ -48,15 +48,7 @@ void loadSharedImages() {
     std::memset(enemyImages, 0, sizeof enemyImages);
     std::memset(bossImages, 0, sizeof bossImages);
     std::memset(bossPartImages, 0, sizeof bossPartImages);
-    for (Sheet s : sharedSheets()) {
-        if (s == Sheet::font) {
-            // The glyph grid first, then the same file again as the sheet the label plates come from.
-            loadImageGrid(sheetPath(s), 128, 16, 8, 18, 13, fontImages);
-            continue;
-        }
-        handleOf(s) = loadImage(sheetPath(s));
-        if (s == Sheet::titleback) handleOf(Sheet::font) = loadImage(sheetPath(Sheet::font));
-    }
+    for (Sheet s : sharedSheets()) handleOf(s) = loadImage(sheetPath(s));
     resultsPlateImage = handleOf(Sheet::kakunou);
     cutSet(0);
 }
