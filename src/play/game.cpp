@@ -76,8 +76,6 @@ void freePicture(const LoadedPicture& p) {
 
 void zeroStageTimers() {
     hurtTimer = 0;
-    for (int32_t& block : spawnBlock) block = 0;
-    timelineHold = 0;
     carrierPresence = 0;
     bulletCancelTimer = 0;
     fleetTimer = 0;
@@ -152,10 +150,9 @@ void resetGame() {
     scrollSpeed = 0;  // still until the first stage starts
     for (int32_t& cooldown : gunCooldown) cooldown = 0;
     deathTimer = freezeTimer = ceaseFireTimer = 0;
-    stagePhase = PHASE_PLAY;
     replayIndex = REPLAY_START_INDEX;
 
-    if (playMode == PLAY_PRACTICE || replayingPractice) {
+    if (practiceGame()) {
         pressure = practiceLevel * 2;
         weapon = practiceWeapon;
         if (weapon > 0) {
@@ -184,8 +181,6 @@ bool startStage() {
     blastX = blastY = 10000;
     stageFrame = 0;
     resetStageScript();
-    stagePhase = PHASE_PLAY;
-    bossApproach = 0;
     stageClearTimer = 0;
     gameResult = RESULT_ABANDONED;
     selectMusicSet(stageNumber);
@@ -201,13 +196,13 @@ void runFrame() {
     nearestBulletDist = 640;
     if (ceaseFireTimer > 0) --ceaseFireTimer;
     if (dockTimer > 0) {
-        if (dockTimer >= 20) freezeTimer = 2;
-        if (dockTimer == 20) bulletCancelTimer = 10;
+        if (dockTimer >= DOCK_RESUME) freezeTimer = 2;
+        if (dockTimer == DOCK_RESUME) bulletCancelTimer = 10;
         --dockTimer;
     }
     if (freezeTimer > 0) {
         --freezeTimer;
-    } else if (stageClearTimer <= 200) {
+    } else if (stageClearTimer <= RESULTS_START) {
         updateFrame();
     }
     if (stageEnded == 0) renderFrame();
@@ -219,7 +214,7 @@ void runFrame() {
     } else if (isKeyDown(KEY_SPACE)) {
         stageEnded = 1;
         stageNumber = 0;
-    } else if (stageClearTimer > 600) {
+    } else if (stageCleared()) {
         stageEnded = 1;
         ++stageNumber;
         if (stageNumber > 6) {
@@ -240,7 +235,7 @@ void runGame(GameWatch* watch) {
             if (watch != nullptr) watch->frameDone();
         }
         if (watch != nullptr) watch->stageDone(stage);
-        if (stageClearTimer > 600 && stageNumber > 0) {
+        if (stageCleared() && stageNumber > 0) {
             runStageInterlude();
             if (stageNumber > lastStage) {
                 stageNumber = 0;
@@ -261,7 +256,7 @@ void runGame(GameWatch* watch) {
 namespace zx {
 
 void playOneGame(GameWatch* watch) {
-    lastStage = playMode == PLAY_PRACTICE || replayingPractice ? 5 : 6;
+    lastStage = practiceGame() ? 5 : 6;
     srand(1);
     playCue(6);
     runGame(watch);

@@ -35,6 +35,12 @@ int32_t readFrameInput() {
 
 int32_t readMenuInput() { return withMouse(readPad()); }
 
+bool pressed(int32_t bits, int32_t input, int32_t& latch) {
+    if (!(bits & input) || latch != 0) return false;
+    latch = 1;
+    return true;
+}
+
 void takeFrameInput() {
     ++replayIndex;
     if (playMode == PLAY_REPLAY) {

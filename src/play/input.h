@@ -24,6 +24,9 @@ inline int32_t replayIndex = REPLAY_START_INDEX;
 int32_t readFrameInput();
 // Live input for menus, scenes and the results tally; never recorded.
 int32_t readMenuInput();
+// A press of input: down in bits while its latch is clear. Sets the latch, so a held input
+// counts once.
+bool pressed(int32_t bits, int32_t input, int32_t& latch);
 // The world update's input step: advances replayIndex and sets inputBits from the pad or from the
 // replay buffer, by playMode. Past the end of the buffer nothing is recorded and no input is played.
 void takeFrameInput();

@@ -39,7 +39,7 @@ struct ReportingWatch : GameWatch {
     }
 
     void stageDone(int32_t stage) override {
-        const char* how = stageClearTimer > 600 ? "cleared" : gameResult == RESULT_GAME_OVER ? "lost" : "abandoned";
+        const char* how = stageCleared() ? "cleared" : gameResult == RESULT_GAME_OVER ? "lost" : "abandoned";
         StageOutcome s{stage, how, stageFrames, score, ship().hp};
         outcome.stages.push_back(s);
         if (run.out) {

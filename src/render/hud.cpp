@@ -78,8 +78,8 @@ void drawPart(int y) {
 // ---- Stage results ---------------------------------------------------------------------------
 
 constexpr int32_t SKIP_FROM = 300;     // the results can be skipped after this, once repaired
-constexpr int32_t SKIP_TO = 598;
-constexpr int32_t SETTLE_AT = 201;     // the bonuses are paid on this frame
+constexpr int32_t SKIP_TO = RESULTS_END - 2;
+constexpr int32_t SETTLE_AT = RESULTS_START + 1;     // the bonuses are paid on this frame
 constexpr int32_t TALLY_FROM = 300;    // then every 5 frames one repair step
 constexpr int32_t TALLY_STEPS = 20;    // energy: up to 19 points back
 constexpr int32_t ARMOUR_STEPS = 15;   // part armour: up to 14 points back
@@ -90,13 +90,11 @@ constexpr int32_t bonusRate[4] = {5000, 10000, 15000, 20000};  // by difficulty
 
 // A fresh press of fire (after a release) skips the rest of the results once the repair is done.
 void readSkip() {
-    bool fire = (readMenuInput() & INPUT_FIRE) != 0;
-    if (!fire) {
-        confirmLatch = 0;
-        return;
+    int32_t bits = readMenuInput();
+    if (!(bits & INPUT_FIRE)) confirmLatch = 0;
+    if (pressed(bits, INPUT_FIRE, confirmLatch) && stageClearTimer > SKIP_FROM && tallyCount <= 0) {
+        stageClearTimer = SKIP_TO;
     }
-    if (confirmLatch == 0 && stageClearTimer > SKIP_FROM && tallyCount <= 0) stageClearTimer = SKIP_TO;
-    confirmLatch = 1;
 }
 
 void payBonuses(int32_t timeBonus) {
@@ -194,7 +192,7 @@ void drawResults() {
         return;
     }
     playMusicSlot(3);
-    const int32_t t = bossTimeLeft / 100 + 1;
+    const int32_t t = timeShown();
     if (stageClearTimer == SETTLE_AT) payBonuses(t * TIME_BONUS_UNIT);
     drawTally(t);
     if (stageClearTimer >= TALLY_FROM && stageClearTimer % 5 == 0) repairStep();

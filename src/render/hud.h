@@ -12,11 +12,6 @@ inline int32_t partBonus[4] = {};
 inline int32_t tallyCount = 0;
 inline int32_t armourTally = 0;
 
-// The results begin after this many frames of stageClearTimer; the stage ends once it passes
-// RESULTS_END.
-constexpr int32_t RESULTS_START = 200;
-constexpr int32_t RESULTS_END = 600;
-
 // Score, boss time and bar, and the ship's gauges (hidden while a docking runs).
 void drawHud();
 // Draws the results instead of the play screen and runs their tally; advances stageClearTimer.

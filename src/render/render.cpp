@@ -282,7 +282,7 @@ bool setPiecesBehindBosses() {
 }  // namespace
 
 void renderFrame() {
-    if (stageClearTimer > 200) {
+    if (stageClearTimer > RESULTS_START) {
         drawResults();
         return;
     }

@@ -16,12 +16,6 @@ int32_t readLatchedInput() {
     return bits;
 }
 
-bool pressed(int32_t bits, int32_t input, int32_t& latch) {
-    if (!(bits & input) || latch != 0) return false;
-    latch = 1;
-    return true;
-}
-
 bool endSceneFrame() {
     if (endFrame() == -1) return false;
     if (!escapePressed()) return true;
