@@ -2,6 +2,8 @@
 // stage: the frame of the fight, while the boss lives, with the most objects on screen.
 #pragma once
 
+#include "busy_scene.h"
+
 #include "app/program.h"
 #include "bosses/bosses.h"
 #include "play/game.h"
@@ -18,7 +20,7 @@ namespace zx::bench {
 inline int onScreen() {
     int n = 0;
     for (const ObjectList* l : {&bossList, &bossPartList, &enemyList, &enemyBulletList, &effectList, &debrisList}) {
-        for (const GameObject* p = l->first; p != nullptr; p = p->next) ++n;
+        n += count(*l);
     }
     return n;
 }
@@ -50,8 +52,10 @@ inline int32_t busiestBossFrame(int* objects) {
     while (stageEnded == 0 && stageClearTimer == 0) {
         runFrame();
         ++frame;
-        if (stagePhase < PHASE_PLAY && bossHpShown > 0 && onScreen() > *objects) {
-            *objects = onScreen();
+        if (stagePhase >= PHASE_PLAY || bossHpShown <= 0) continue;
+        int n = onScreen();
+        if (n > *objects) {
+            *objects = n;
             best = frame;
         }
     }
