@@ -62,4 +62,19 @@ int32_t countNodes(const ObjectList& list, int32_t kind) {
     return n;
 }
 
+std::vector<GameObject*> nodesOf(const ObjectList& list, int32_t kind) {
+    std::vector<GameObject*> out;
+    for (GameObject* p = list.first; p != nullptr; p = p->next) {
+        if (kind == ANY_KIND || p->kind == kind) out.push_back(p);
+    }
+    return out;
+}
+
+bool inList(const ObjectList& list, const GameObject* node) {
+    for (const GameObject* p = list.first; p != nullptr; p = p->next) {
+        if (p == node) return true;
+    }
+    return false;
+}
+
 }  // namespace zx::test

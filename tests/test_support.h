@@ -4,6 +4,7 @@
 #include "world/objects.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace zx::test {
 
@@ -18,5 +19,19 @@ void shipAtStart();
 
 // Nodes of a list, or only those of one kind.
 int32_t countNodes(const ObjectList& list, int32_t kind = ANY_KIND);
+
+// Nodes of a marker or scenery list; object lists take the overload above.
+template <class T>
+int32_t countNodes(const NodeList<T>& list) {
+    int32_t n = 0;
+    for (const T* p = list.first; p != nullptr; p = p->next) ++n;
+    return n;
+}
+
+// The nodes of a list, or only those of one kind, oldest first.
+std::vector<GameObject*> nodesOf(const ObjectList& list, int32_t kind = ANY_KIND);
+
+// Whether the node is still linked in the list.
+bool inList(const ObjectList& list, const GameObject* node);
 
 }  // namespace zx::test

@@ -57,12 +57,7 @@ protected:
         return nullptr;
     }
 
-    static bool contains(const ObjectList& list, const GameObject* node) {
-        for (const GameObject* p = list.first; p != nullptr; p = p->next) {
-            if (p == node) return true;
-        }
-        return false;
-    }
+    static bool contains(const ObjectList& list, const GameObject* node) { return inList(list, node); }
 
     // One frame of the two boss managers, in the frame's order.
     static void frame() {

@@ -23,12 +23,6 @@ protected:
     static void run(Handler h, GameObject& o, int32_t n) {
         for (int32_t i = 0; i < n; ++i) h(o);
     }
-
-    static std::vector<GameObject*> bullets() {
-        std::vector<GameObject*> out;
-        for (GameObject* p = enemyBulletList.first; p != nullptr; p = p->next) out.push_back(p);
-        return out;
-    }
 };
 
 TEST_F(SharedKindTest, EachKindStartsWithItsValues) {
@@ -77,7 +71,7 @@ TEST_F(SharedKindTest, GunshipCrossesTheLeftHalfSmallThenGrowsWhileItBrakes) {
     EXPECT_EQ(g.x, g.work4 + cosTable[g.work3] * 240);
     int32_t stopAt = -1;
     while (g.scale < 100 && frames < 400) {
-        EXPECT_TRUE(bullets().empty());
+        EXPECT_TRUE(objects(enemyBulletList).empty());
         approachingGunship(g);
         ++frames;
         if (g.speed == 0 && stopAt < 0) stopAt = frames;
@@ -117,9 +111,9 @@ TEST_F(SharedKindTest, GunshipStaysOnStationLongerInStageOne) {
         approachingGunship(g);
         EXPECT_EQ(g.work0, 1) << stage;
         EXPECT_EQ(g.baseAngle, 512);
-        size_t fired = bullets().size();
+        size_t fired = objects(enemyBulletList).size();
         run(approachingGunship, g, 100);
-        EXPECT_EQ(bullets().size(), fired);  // no fire while it leaves
+        EXPECT_EQ(objects(enemyBulletList).size(), fired);  // no fire while it leaves
         EXPECT_EQ(g.speed, 40);
         bossList.clear();
         enemyBulletList.clear();
@@ -133,9 +127,9 @@ TEST_F(SharedKindTest, GunshipFiresParallelPairsFromItsGunsAndAnEightWaySpread) 
     g.speed = 0;
     int32_t pairs = 0, spreads = 0;
     for (int i = 0; i < 500; ++i) {
-        size_t before = bullets().size();
+        size_t before = objects(enemyBulletList).size();
         approachingGunship(g);
-        std::vector<GameObject*> all = bullets();
+        std::vector<GameObject*> all = objects(enemyBulletList);
         std::vector<GameObject*> added(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
         if (added.empty() || added[0]->work3 == 20) continue;  // the sweep's shots
         EXPECT_LT(g.frame % firePeriodA(200), 24);
@@ -177,9 +171,9 @@ TEST_F(SharedKindTest, GunshipSweepsItsGunsMirrorWiseDownward) {
     std::vector<int32_t> left, right;
     int32_t fans = 0;
     for (int i = 0; i < 300 && g.work6 == 0; ++i) {
-        size_t before = bullets().size();
+        size_t before = objects(enemyBulletList).size();
         approachingGunship(g);
-        std::vector<GameObject*> all = bullets();
+        std::vector<GameObject*> all = objects(enemyBulletList);
         for (size_t k = before; k < all.size(); ++k) {
             const GameObject& s = *all[k];
             EXPECT_EQ(s.kind, 26);
@@ -223,7 +217,7 @@ TEST_F(SharedKindTest, EscortDriftsInGrowsFiresUpAndDownThenLeaves) {
     approachingEscort(e);
     std::vector<int32_t> fireFrames;
     for (int i = 0; i < 320; ++i) {
-        size_t before = bullets().size();
+        size_t before = objects(enemyBulletList).size();
         approachingEscort(e);
         if (e.scale < 100) {
             EXPECT_LE(e.animFrame, 5);
@@ -231,7 +225,7 @@ TEST_F(SharedKindTest, EscortDriftsInGrowsFiresUpAndDownThenLeaves) {
             EXPECT_GE(e.animFrame, 8);
             EXPECT_LE(e.animFrame, 13);
         }
-        std::vector<GameObject*> all = bullets();
+        std::vector<GameObject*> all = objects(enemyBulletList);
         if (all.size() > before) {
             ASSERT_EQ(all.size(), before + 2);
             EXPECT_EQ(e.scale, 100);

@@ -48,18 +48,9 @@ protected:
         return b;
     }
 
-    static int count() {
-        int n = 0;
-        for (GameObject* p = enemyBulletList.first; p != nullptr; p = p->next) ++n;
-        return n;
-    }
+    static int count() { return countNodes(enemyBulletList); }
 
-    static bool alive(const GameObject* b) {
-        for (GameObject* p = enemyBulletList.first; p != nullptr; p = p->next) {
-            if (p == b) return true;
-        }
-        return false;
-    }
+    static bool alive(const GameObject* b) { return inList(enemyBulletList, b); }
 
     // Passes of the manager until the bullet is gone; the pass that removed it counts.
     static int passesUntilGone(const GameObject* b, int limit = 200) {

@@ -8,14 +8,6 @@ namespace {
 
 class BulletProgramTest : public BulletTest {
 protected:
-    static std::vector<GameObject*> ofKind(int32_t kind) {
-        std::vector<GameObject*> out;
-        for (GameObject* p = enemyBulletList.first; p != nullptr; p = p->next) {
-            if (p->kind == kind) out.push_back(p);
-        }
-        return out;
-    }
-
     static void passes(int n) {
         for (int i = 0; i < n; ++i) bulletManager();
     }
@@ -44,7 +36,7 @@ TEST_F(BulletProgramTest, HeavyShellOnEasyIsReplacedByItsClusterAtOnce) {
     GameObject* shell = fire(8, 0, 0, 40, 512);
     bulletManager();
     EXPECT_FALSE(alive(shell));
-    std::vector<GameObject*> cluster = ofKind(29);
+    std::vector<GameObject*> cluster = nodesOf(enemyBulletList, 29);
     ASSERT_EQ(cluster.size(), 27u);
     // Three tiers of nine, slower by 6 each; each tier's centre first, then the cross turned with
     // the shell (at 512 an offset lands at 127/128 of itself).
@@ -63,7 +55,7 @@ TEST_F(BulletProgramTest, HeavyShellClusterNearTheEdgeLosesThePointsOffScreen) {
     // 330 px right of centre: the points 17 and 25 px further right lie beyond the wide area.
     fire(8, 330, 0, 40, 512);
     bulletManager();
-    EXPECT_EQ(ofKind(29).size(), 18u);
+    EXPECT_EQ(nodesOf(enemyBulletList, 29).size(), 18u);
 }
 
 TEST_F(BulletProgramTest, HeavyShellShedsEightOpeningPairsWhileItSlows) {
@@ -71,7 +63,7 @@ TEST_F(BulletProgramTest, HeavyShellShedsEightOpeningPairsWhileItSlows) {
     GameObject* shell = fire(8, 200, 0, 8, 512);  // stepped: 10 on NORMAL
     passes(60);
     EXPECT_TRUE(alive(shell));
-    std::vector<GameObject*> pairs = ofKind(32);
+    std::vector<GameObject*> pairs = nodesOf(enemyBulletList, 32);
     ASSERT_EQ(pairs.size(), 16u);
     const int32_t speeds[] = {8, 6, 4, 4, 4, 4, 4, 4};
     for (int i = 0; i < 8; ++i) {
@@ -111,11 +103,11 @@ TEST_F(BulletProgramTest, LaserEmitterEndsWithItsParentAndTheLaserFliesOn) {
     GameObject& parent = holder(200, 0, 512);
     GameObject* emitter = fireBulletFrom(enemyBulletList, -20, 0, 0, 512, 9, &parent);
     passes(44);
-    ASSERT_EQ(ofKind(11).size(), 4u);
+    ASSERT_EQ(nodesOf(enemyBulletList, 11).size(), 4u);
     parent.state = STATE_DYING;
     bulletManager();
     EXPECT_FALSE(alive(emitter));
-    std::vector<GameObject*> laser = ofKind(11);
+    std::vector<GameObject*> laser = nodesOf(enemyBulletList, 11);
     ASSERT_EQ(laser.size(), 4u);
     int32_t x = laser[0]->x;
     bulletManager();
@@ -137,10 +129,10 @@ TEST_F(BulletProgramTest, SwingingChargeLevelsOutStopsAndBecomesTheLongBar) {
     EXPECT_EQ(charge->x, x);
     EXPECT_GE(charge->animFrame, 5);
     EXPECT_LE(charge->animFrame, 7);
-    EXPECT_TRUE(ofKind(42).empty());
+    EXPECT_TRUE(nodesOf(enemyBulletList, 42).empty());
     bulletManager();
     EXPECT_FALSE(alive(charge));
-    std::vector<GameObject*> bar = ofKind(42);
+    std::vector<GameObject*> bar = nodesOf(enemyBulletList, 42);
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_EQ(bar[0]->auxX, x);
     EXPECT_EQ(bar[0]->work3, 32);
@@ -150,7 +142,7 @@ TEST_F(BulletProgramTest, TrailMissileCoastsAimsOnceAndLaysPuffs) {
     ship().y = 100 * ONE_PIXEL;
     GameObject* missile = fire(16, 100, -100, 40, 512);
     passes(10);
-    EXPECT_EQ(ofKind(23).size(), 5u);  // on even frames
+    EXPECT_EQ(nodesOf(enemyBulletList, 23).size(), 5u);  // on even frames
     EXPECT_EQ(missile->work0, 22);
     passes(21);
     EXPECT_EQ(missile->work1, 0);
@@ -195,7 +187,7 @@ TEST_F(BulletProgramTest, ZigZagMirrorsItsLegsThenBursts) {
         int32_t aim = headingToShip(*zig);
         bulletManager();
         EXPECT_FALSE(alive(zig));
-        std::vector<GameObject*> burst = ofKind(1);
+        std::vector<GameObject*> burst = nodesOf(enemyBulletList, 1);
         ASSERT_EQ(burst.size(), 5u);
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(burst[i]->work3, (c.aimed ? 28 : 30) - 2 * i);
@@ -210,7 +202,7 @@ TEST_F(BulletProgramTest, RisingBombBurstsIntoFiveCodedFragments) {
     GameObject* bomb = fire(18, 0, -195, 0, 768);
     int n = passesUntilGone(bomb, 20);
     EXPECT_GT(n, 4);
-    std::vector<GameObject*> fragments = ofKind(24);
+    std::vector<GameObject*> fragments = nodesOf(enemyBulletList, 24);
     ASSERT_EQ(fragments.size(), 5u);
     // (angle code) -> drift and lift: 40 left at 12, 20 left at 16, straight up at 20, 20 right at
     // 16, 40 right at 12.
@@ -264,10 +256,10 @@ TEST_F(BulletProgramTest, BrakeAndBurstOpensIntoEightAfterFrameForty) {
     EXPECT_EQ(b->work0, 53);
     passes(21);
     EXPECT_EQ(b->work0, 0);
-    EXPECT_TRUE(ofKind(2).empty());
+    EXPECT_TRUE(nodesOf(enemyBulletList, 2).empty());
     bulletManager();
     EXPECT_FALSE(alive(b));
-    std::vector<GameObject*> burst = ofKind(2);
+    std::vector<GameObject*> burst = nodesOf(enemyBulletList, 2);
     ASSERT_EQ(burst.size(), 8u);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(burst[i]->baseAngle, wrapAngle(520 + 128 * i));
@@ -289,7 +281,7 @@ TEST_F(BulletProgramTest, MineLiesIdleUntilTheSignalThenDetonatesTwentyFramesLat
     EXPECT_TRUE(alive(mine));
     bulletManager();
     EXPECT_FALSE(alive(mine));
-    std::vector<GameObject*> ring = ofKind(28);
+    std::vector<GameObject*> ring = nodesOf(enemyBulletList, 28);
     ASSERT_EQ(ring.size(), 16u);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(ring[i]->baseAngle, 64 * i);
@@ -336,7 +328,7 @@ TEST_F(BulletProgramTest, RisingBurstStopsThenOpensIntoThirtyTwo) {
     EXPECT_EQ(b->work1, 0);
     bulletManager();
     EXPECT_FALSE(alive(b));
-    std::vector<GameObject*> ring = ofKind(28);
+    std::vector<GameObject*> ring = nodesOf(enemyBulletList, 28);
     ASSERT_EQ(ring.size(), 32u);
     EXPECT_EQ(ring[0]->work3, 25);
     EXPECT_EQ(ring[1]->work3, 29);
@@ -353,8 +345,8 @@ TEST_F(BulletProgramTest, LineFormationSpreadsIntoALineThenSetsOff) {
     EXPECT_EQ(leader->x, x);
     bulletManager();
     EXPECT_FALSE(alive(leader));
-    std::vector<GameObject*> outer = ofKind(38);
-    std::vector<GameObject*> inner = ofKind(39);
+    std::vector<GameObject*> outer = nodesOf(enemyBulletList, 38);
+    std::vector<GameObject*> inner = nodesOf(enemyBulletList, 39);
     ASSERT_EQ(outer.size(), 5u);
     ASSERT_EQ(inner.size(), 4u);
     for (int i = 0; i < 5; ++i) {
@@ -374,7 +366,7 @@ TEST_F(BulletProgramTest, LineMemberWithPackedSpeedZeroNeverMoves) {
     stageNumber = 6;
     fire(22, 100, 0, 0, 512);
     passes(20);
-    GameObject* centre = ofKind(38).at(4);
+    GameObject* centre = nodesOf(enemyBulletList, 38).at(4);
     EXPECT_EQ(centre->work3, 0);
     passes(100);
     EXPECT_EQ(centre->x, 100 * ONE_PIXEL);
@@ -386,7 +378,7 @@ TEST_F(BulletProgramTest, AimingFormationTurnsTowardTheShipWhileItStands) {
     ship().y = 200 * ONE_PIXEL;
     fire(24, 100, -100, 20, 512);
     passes(20);
-    std::vector<GameObject*> members = ofKind(40);
+    std::vector<GameObject*> members = nodesOf(enemyBulletList, 40);
     ASSERT_EQ(members.size(), 5u);
     GameObject* centre = members[4];
     EXPECT_EQ(centre->speed, 30);  // 20 x 3 / 2
@@ -398,7 +390,7 @@ TEST_F(BulletProgramTest, AimingFormationTurnsTowardTheShipWhileItStands) {
     bulletManager();
     EXPECT_EQ(centre->angle, centre->baseAngle);
     EXPECT_EQ(centre->vx, 30 * cosTable[centre->baseAngle]);
-    EXPECT_EQ(ofKind(41).size(), 4u);
+    EXPECT_EQ(nodesOf(enemyBulletList, 41).size(), 4u);
 }
 
 TEST_F(BulletProgramTest, HomingPuffLayerTurnsForTwentyFourFrames) {
@@ -411,7 +403,7 @@ TEST_F(BulletProgramTest, HomingPuffLayerTurnsForTwentyFourFrames) {
     passes(10);
     EXPECT_EQ(b->angle, angle);
     EXPECT_EQ(b->work0, 30);
-    EXPECT_FALSE(ofKind(18).empty());
+    EXPECT_FALSE(nodesOf(enemyBulletList, 18).empty());
 }
 
 TEST_F(BulletProgramTest, HeldBeamsFollowThePointTheBossPublishes) {
@@ -482,7 +474,7 @@ TEST_F(BulletProgramTest, FanDropperSweepsFourShotsEitherWay) {
     for (const Case& c : {Case{8, {128, 168, 208, 248}}, Case{0, {384, 344, 304, 264}}}) {
         GameObject* d = fire(35, 100, -100, c.requested, 256);
         EXPECT_EQ(passesUntilGone(d), 24);
-        std::vector<GameObject*> shots = ofKind(2);
+        std::vector<GameObject*> shots = nodesOf(enemyBulletList, 2);
         ASSERT_EQ(shots.size(), 4u);
         const int32_t speeds[] = {32, 30, 28, 28};
         for (int i = 0; i < 4; ++i) {

@@ -13,6 +13,9 @@
 namespace zx {
 namespace {
 
+using test::countNodes;
+using test::nodesOf;
+
 constexpr int32_t PX = 1024;
 
 class ExplosionTest : public ::testing::Test {
@@ -23,17 +26,9 @@ protected:
     }
 };
 
-std::vector<GameObject*> nodes(ObjectList& list) {
-    std::vector<GameObject*> out;
-    for (GameObject* p = list.first; p != nullptr; p = p->next) out.push_back(p);
-    return out;
-}
-
-int32_t length(ObjectList& list) { return static_cast<int32_t>(nodes(list).size()); }
-
 TEST_F(ExplosionTest, SinglePieceSitsAtTheCentreAfterFourFrames) {
     spawnExplosion(effectList, 10 * PX, 20 * PX, 1, 70, 5, 0, 0);
-    auto pieces = nodes(effectList);
+    auto pieces = nodesOf(effectList);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0]->x, 10 * PX);
     EXPECT_EQ(pieces[0]->y, 20 * PX);
@@ -44,7 +39,7 @@ TEST_F(ExplosionTest, SinglePieceSitsAtTheCentreAfterFourFrames) {
 
 TEST_F(ExplosionTest, RingOfEightPlacesEvenPiecesAtQuarterTurnsWithGrowingDelays) {
     spawnExplosion(effectList, 0, 0, 8, 30, 3, 2, 0);
-    auto pieces = nodes(effectList);
+    auto pieces = nodesOf(effectList);
     ASSERT_EQ(pieces.size(), 4u);
     const int32_t around[4] = {384, 640, 896, 128};
     const int32_t timers[4] = {4, 10, 16, 22};
@@ -71,7 +66,7 @@ TEST_F(ExplosionTest, SparkEmittersDrawTimerThenAngleAndPickTheirKindByType) {
         }
         srand(7);
         spawnExplosion(effectList, 0, 0, 1, 45, 0, c.type, 3);
-        auto all = nodes(effectList);
+        auto all = nodesOf(effectList);
         ASSERT_EQ(all.size(), 4u);
         for (int i = 0; i < 3; ++i) {
             const GameObject& e = *all[i + 1];
@@ -88,18 +83,18 @@ TEST_F(ExplosionTest, SparkEmittersDrawTimerThenAngleAndPickTheirKindByType) {
 TEST_F(ExplosionTest, NoEmittersWithoutRadiusOrSparks) {
     spawnExplosion(effectList, 0, 0, 1, 0, 0, 0, 4);
     spawnExplosion(effectList, 0, 0, 1, 40, 0, 0, 0);
-    EXPECT_EQ(length(effectList), 2);
+    EXPECT_EQ(countNodes(effectList), 2);
     EXPECT_EQ(randState, 1u);  // nothing drawn
 }
 
 TEST_F(ExplosionTest, MediumExplosionLastsFortyFrames) {
     spawnHitFlash(effectList, 0, 0, 0);
     for (int f = 1; f < 40; ++f) effectManager();
-    ASSERT_EQ(length(effectList), 1);
+    ASSERT_EQ(countNodes(effectList), 1);
     EXPECT_EQ(effectList.first->animFrame, 9);
     EXPECT_EQ(effectList.first->hitHalfW, 40);
     effectManager();
-    EXPECT_EQ(length(effectList), 0);
+    EXPECT_EQ(countNodes(effectList), 0);
 }
 
 TEST_F(ExplosionTest, DelayedPieceWaitsThenStartsLoud) {
@@ -118,11 +113,7 @@ TEST_F(ExplosionTest, DelayedPieceWaitsThenStartsLoud) {
 
 TEST_F(ExplosionTest, EmitterLeavesAFlashEveryEightFramesAndSlows) {
     GameObject* e = spawnEffect(effectList, 0, 0, 10, 0, 102);
-    auto flashes = [] {
-        int32_t n = 0;
-        for (GameObject* p : nodes(effectList)) n += p->kind == 9;
-        return n;
-    };
+    auto flashes = [] { return countNodes(effectList, 9); };
     for (int f = 1; f <= 7; ++f) effectManager();
     EXPECT_EQ(flashes(), 0);
     effectManager();
@@ -133,19 +124,19 @@ TEST_F(ExplosionTest, EmitterLeavesAFlashEveryEightFramesAndSlows) {
     EXPECT_EQ(e->speed, 2);     // one slower per step, never below 2
     EXPECT_EQ(effectList.first, e);
     effectManager();
-    for (GameObject* p : nodes(effectList)) EXPECT_NE(p->kind, 102);  // nine steps: gone after 18 frames
+    for (GameObject* p : nodesOf(effectList)) EXPECT_NE(p->kind, 102);  // nine steps: gone after 18 frames
 }
 
 TEST_F(ExplosionTest, UnknownKindEndsAfterOneStep) {
     spawnHitFlash(effectList, 0, 0, 57);
     effectManager();
-    EXPECT_EQ(length(effectList), 0);
+    EXPECT_EQ(countNodes(effectList), 0);
 }
 
 TEST_F(ExplosionTest, SparksFlyOutLeftward) {
     srand(3);
     spawnSparks(effectList, PX, PX);
-    auto sparks = nodes(effectList);
+    auto sparks = nodesOf(effectList);
     ASSERT_EQ(sparks.size(), 4u);
     for (GameObject* s : sparks) {
         EXPECT_EQ(s->kind, 3);
@@ -167,10 +158,10 @@ TEST_F(ExplosionTest, SmokePuffDriftsLeftAndFades) {
     debrisManager();
     EXPECT_EQ(d->x, 40 * cosTable[512]);
     for (int f = 2; f < 32; ++f) debrisManager();
-    ASSERT_EQ(length(debrisList), 1);
+    ASSERT_EQ(countNodes(debrisList), 1);
     EXPECT_EQ(d->animFrame, 7);
     debrisManager();
-    EXPECT_EQ(length(debrisList), 0);
+    EXPECT_EQ(countNodes(debrisList), 0);
 }
 
 TEST_F(ExplosionTest, BlastRingGrowsAndEndsAfterFrameFifty) {
@@ -190,7 +181,7 @@ TEST_F(ExplosionTest, BlastRingGrowsAndEndsAfterFrameFifty) {
     EXPECT_EQ(d->hitHalfW, 180);
     EXPECT_EQ(d->work0, 40);
     debrisManager();
-    EXPECT_EQ(length(debrisList), 0);
+    EXPECT_EQ(countNodes(debrisList), 0);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 namespace zx {
 namespace {
 
+using test::countNodes;
+
 constexpr int32_t PX = ONE_PIXEL;
 
 class MarkerTest : public ::testing::Test {
@@ -37,19 +39,6 @@ protected:
         stage1BossX = 0;
         sceneryClearRadius = 0;
         sceneryBehindBosses = 0;
-    }
-
-    template <class List>
-    static int count(const List& list) {
-        int n = 0;
-        for (auto* p = list.first; p != nullptr; p = p->next) ++n;
-        return n;
-    }
-
-    static int effectsOfKind(int32_t kind) {
-        int n = 0;
-        for (GameObject* e = effectList.first; e != nullptr; e = e->next) n += e->kind == kind;
-        return n;
     }
 };
 
@@ -189,13 +178,13 @@ TEST_F(MarkerTest, MovesAndMarginsByStageAndImage) {
         int32_t startX = -c.margin * PX - c.dx;
         SceneryObject& s = *spawnScenery(startX, 0, c.image);
         sceneryManager();
-        ASSERT_EQ(count(sceneryList), 1) << c.stage << "/" << c.image;
+        ASSERT_EQ(countNodes(sceneryList), 1) << c.stage << "/" << c.image;
         EXPECT_EQ(s.x, startX + c.dx) << c.stage << "/" << c.image;
         EXPECT_EQ(s.drawOffX, c.offX) << c.stage << "/" << c.image;
         EXPECT_EQ(s.drawOffY, c.offY) << c.stage << "/" << c.image;
         if (c.dx < 0) {
             sceneryManager();
-            EXPECT_EQ(count(sceneryList), 0) << c.stage << "/" << c.image;
+            EXPECT_EQ(countNodes(sceneryList), 0) << c.stage << "/" << c.image;
         }
     }
 }
@@ -222,7 +211,7 @@ TEST_F(MarkerTest, WaitingPieceFallsWhenTheBossComesNearAndSmokes) {
     int32_t y0 = s.y;
     for (int i = 0; i < 8; ++i) sceneryManager();
     EXPECT_EQ(s.y, y0 + 10 * PX);
-    EXPECT_EQ(effectsOfKind(7), 2);
+    EXPECT_EQ(countNodes(effectList, 7), 2);
     randState = seed;
     int32_t r1 = rand();
     int32_t r2 = rand();
@@ -234,7 +223,7 @@ TEST_F(MarkerTest, WaitingPieceFallsWhenTheBossComesNearAndSmokes) {
     // Once below 300 px it is sent out of play and removed.
     s.y = 295 * PX;
     for (int i = 0; i < 8; ++i) sceneryManager();
-    EXPECT_EQ(count(sceneryList), 0);
+    EXPECT_EQ(countNodes(sceneryList), 0);
 }
 
 TEST_F(MarkerTest, CrawlersCycleAndLeaveOnTheRight) {
@@ -249,9 +238,9 @@ TEST_F(MarkerTest, CrawlersCycleAndLeaveOnTheRight) {
     EXPECT_EQ(images, (std::vector<int32_t>{4, 5, 6, 7, 8, 3, 4}));
     s.x = 0x6DFFF;
     sceneryManager();
-    EXPECT_EQ(count(sceneryList), 1);
+    EXPECT_EQ(countNodes(sceneryList), 1);
     sceneryManager();
-    EXPECT_EQ(count(sceneryList), 0);
+    EXPECT_EQ(countNodes(sceneryList), 0);
 }
 
 TEST_F(MarkerTest, CyclingPiecesStepInTheirGroupAndExplodeInTheClearingCircle) {
@@ -270,9 +259,9 @@ TEST_F(MarkerTest, CyclingPiecesStepInTheirGroupAndExplodeInTheClearingCircle) {
     EXPECT_EQ(s.hitHalfW, 18);
     sceneryClearRadius = 101;
     sceneryManager();
-    EXPECT_EQ(count(sceneryList), 1);
+    EXPECT_EQ(countNodes(sceneryList), 1);
     EXPECT_EQ(sceneryList.first, &far);
-    EXPECT_GT(effectsOfKind(8), 0);
+    EXPECT_GT(countNodes(effectList, 8), 0);
 }
 
 }  // namespace

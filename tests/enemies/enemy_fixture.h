@@ -52,11 +52,9 @@ protected:
         for (int32_t i = 0; i < n; ++i) enemyManager();
     }
 
-    // The objects of a list, oldest first.
-    static std::vector<GameObject*> objects(const ObjectList& list) {
-        std::vector<GameObject*> out;
-        for (GameObject* p = list.first; p != nullptr; p = p->next) out.push_back(p);
-        return out;
+    // The objects of a list, or only those of one kind, oldest first.
+    static std::vector<GameObject*> objects(const ObjectList& list, int32_t kind = ANY_KIND) {
+        return nodesOf(list, kind);
     }
 
     // One manager pass; the bullets fired in it.

@@ -8,26 +8,7 @@
 namespace zx::test {
 namespace {
 
-class FighterTest : public EnemyTest {
-protected:
-    // Bullets fired so far, oldest first.
-    static std::vector<GameObject*> bullets() {
-        std::vector<GameObject*> out;
-        for (GameObject* p = enemyBulletList.first; p != nullptr; p = p->next) out.push_back(p);
-        return out;
-    }
-
-    // Runs frames until done(e) holds or the limit passes; returns the frames run.
-    template <class Done>
-    static int32_t runUntil(GameObject& e, Done done, int32_t limit = 2000) {
-        int32_t n = 0;
-        while (!done(e) && n < limit) {
-            enemyManager();
-            ++n;
-        }
-        return n;
-    }
-};
+using FighterTest = EnemyTest;
 
 TEST_F(FighterTest, WeaverStartsItsWeaveByParam) {
     GameObject& up = spawn(5, 300, 0, 512);
@@ -51,7 +32,7 @@ TEST_F(FighterTest, WeaverSlowsFiresAndNeverFiresAgainPastSixty) {
     int32_t lowest = 40;
     int32_t breakFrame = -1;
     for (int32_t f = 0; f < 400 && e.state == STATE_ACTIVE; ++f) {
-        size_t before = bullets().size();
+        size_t before = objects(enemyBulletList).size();
         enemyManager();
         if (e.work0 == 0) lowest = std::min(lowest, e.speed);
         if (e.work0 == 1 && breakFrame < 0) {
@@ -60,7 +41,7 @@ TEST_F(FighterTest, WeaverSlowsFiresAndNeverFiresAgainPastSixty) {
             EXPECT_LT(before, 60 * PX);
             EXPECT_GT(before, 58 * PX);
         }
-        if (bullets().size() > before) {
+        if (objects(enemyBulletList).size() > before) {
             EXPECT_EQ(e.work0, 0) << "fired at frame " << e.frame;
             EXPECT_EQ(e.frame % firePeriodA(38), 2);
         }
@@ -69,7 +50,7 @@ TEST_F(FighterTest, WeaverSlowsFiresAndNeverFiresAgainPastSixty) {
     EXPECT_EQ(lowest, 10);
     ASSERT_GT(breakFrame, 0);
     EXPECT_GT(e.frame, breakFrame + firePeriodA(38));  // a fire frame passed after the break
-    auto shots = bullets();
+    auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 2u);
     EXPECT_EQ(shots[0]->kind, 30);
     EXPECT_EQ(shots[0]->work3, 30);
@@ -95,7 +76,7 @@ TEST_F(FighterTest, SpawnedWeaverLeansItsWeaveTowardTheShip) {
         GameObject& e = spawn(10, 430, 0, c.param);
         frames(1);
         int32_t low = e.work1, high = e.work1;
-        runUntil(e, [&](GameObject& f) {
+        passUntil(e, [&](GameObject& f) {
             low = std::min(low, f.work1);
             high = std::max(high, f.work1);
             return f.work0 != 0;
@@ -104,7 +85,7 @@ TEST_F(FighterTest, SpawnedWeaverLeansItsWeaveTowardTheShip) {
         EXPECT_EQ(high, c.high);
         EXPECT_EQ(e.speed, 24);
         EXPECT_LT(e.x, 0);
-        runUntil(e, [](GameObject& f) { return f.speed == 30 || f.state != STATE_ACTIVE; });
+        passUntil(e, [](GameObject& f) { return f.speed == 30 || f.state != STATE_ACTIVE; });
         ASSERT_EQ(e.state, STATE_ACTIVE);
         frames(8);
         EXPECT_EQ(e.speed, 30);
@@ -121,15 +102,15 @@ TEST_F(FighterTest, HeavyFighterTurnsToTheShipThenDashes) {
     EXPECT_EQ(e.angle, 507);  // at most 5 toward the ship
     EXPECT_EQ(e.speed, 1);    // every third frame, from frame 0
     int32_t period = firePeriodA(20);
-    runUntil(e, [&](GameObject& f) { return f.frame == period; });
-    auto shots = bullets();
+    passUntil(e, [&](GameObject& f) { return f.frame == period; });
+    auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->kind, 27);
     EXPECT_EQ(shots[0]->angle, e.angle);
     EXPECT_EQ(shots[0]->x, rotateOffsetX(e.x, -14, 0, e.angle));
     EXPECT_EQ(shots[0]->y, rotateOffsetY(e.y, -14, 0, e.angle));
     EXPECT_EQ(e.speed, 15);
-    runUntil(e, [](GameObject& f) { return f.work0 == 1; });
+    passUntil(e, [](GameObject& f) { return f.work0 == 1; });
     int32_t heading = e.angle;
     int32_t speed = e.speed;
     frames(3);
@@ -150,14 +131,14 @@ TEST_F(FighterTest, TurningFighterBendsAwayFromItsHalf) {
         enemyBulletList.clear();
         GameObject& e = spawn(6, 340, c.y, 512);
         frames(1);
-        runUntil(e, [](GameObject& f) { return f.baseAngle != 512; });
+        passUntil(e, [](GameObject& f) { return f.baseAngle != 512; });
         EXPECT_LT(e.x, 320 * PX);
         EXPECT_GE(e.x - e.vx, 320 * PX + 4 * e.vx);  // it began turning as soon as it passed 320
-        runUntil(e, [&](GameObject& f) { return f.baseAngle == c.heading || f.state != STATE_ACTIVE; });
+        passUntil(e, [&](GameObject& f) { return f.baseAngle == c.heading || f.state != STATE_ACTIVE; });
         ASSERT_EQ(e.state, STATE_ACTIVE);
         frames(8);
         EXPECT_EQ(e.baseAngle, c.heading);
-        for (GameObject* b : bullets()) EXPECT_EQ(b->kind, 30);
+        for (GameObject* b : objects(enemyBulletList)) EXPECT_EQ(b->kind, 30);
     }
     GameObject& level = spawn(6, 300, 0, 512);
     frames(1);
@@ -194,7 +175,7 @@ TEST_F(FighterTest, LoopingFighterFliesItsLoop) {
     frames(1);
     std::vector<int32_t> steps{0};
     int32_t yAtFirstTurn = 0, yAtSecondTurn = 0;
-    runUntil(e, [&](GameObject& f) {
+    passUntil(e, [&](GameObject& f) {
         if (f.work0 != steps.back()) {
             steps.push_back(f.work0);
             if (f.work0 == 1) yAtFirstTurn = f.y;
@@ -220,24 +201,24 @@ TEST_F(FighterTest, FadingFighterShootsOnlyWhileItFadesIn) {
     int32_t r2 = rand();
     srand(11);
     frames(3);
-    EXPECT_EQ(bullets().size(), 0u);
+    EXPECT_EQ(objects(enemyBulletList).size(), 0u);
     e.hitHalfW = e.hitHalfH = 500;  // reaches the ship: no contact until full scale
     frames(1);                        // frame 4
     EXPECT_EQ(ship().hp, 90);
     e.hitHalfW = e.hitHalfH = 14;
-    auto shots = bullets();
+    auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->kind, 36);
     EXPECT_EQ(shots[0]->angle, 640 - r1 % 256);
     EXPECT_EQ(shots[0]->work3, 6 + r2 % 4);
     EXPECT_EQ(shots[0]->x, e.x);
-    runUntil(e, [](GameObject& f) { return f.work0 == 1; });
+    passUntil(e, [](GameObject& f) { return f.work0 == 1; });
     EXPECT_EQ(e.scale, 100);
     EXPECT_EQ(e.frame, 19);
-    size_t fired = bullets().size();
+    size_t fired = objects(enemyBulletList).size();
     EXPECT_EQ(fired, 4u);  // frames 4, 8, 12, 16
     frames(20);
-    EXPECT_EQ(bullets().size(), fired);
+    EXPECT_EQ(objects(enemyBulletList).size(), fired);
     EXPECT_EQ(e.speed, 60);
     destroyEnemy(e, popupList);
     effectList.clear();
@@ -252,7 +233,7 @@ TEST_F(FighterTest, SwooperLevelsOutExactlyAtLeft) {
         GameObject& e = spawn(18, 300, param > 512 ? 200 : param < 512 ? -200 : 0, param);
         frames(1);
         EXPECT_EQ(e.work1, param >= 512 ? -4 : 4);
-        runUntil(e, [](GameObject& f) { return f.work0 == 1 || f.state != STATE_ACTIVE; });
+        passUntil(e, [](GameObject& f) { return f.work0 == 1 || f.state != STATE_ACTIVE; });
         ASSERT_EQ(e.state, STATE_ACTIVE) << param;
         EXPECT_EQ(e.baseAngle, 512) << param;
         int32_t speed = e.speed;
@@ -276,7 +257,7 @@ TEST_F(FighterTest, ClimberAndDiverHoldTheirFinalHeading) {
         frames(40);
         EXPECT_EQ(e.baseAngle, c.final);
         EXPECT_EQ(e.speed, 32);
-        EXPECT_EQ(bullets().size(), 0u);
+        EXPECT_EQ(objects(enemyBulletList).size(), 0u);
     }
 }
 
@@ -291,19 +272,19 @@ TEST_F(FighterTest, HunterAimsAtStartUnlessSentLeft) {
 TEST_F(FighterTest, HunterChasesPastFortyAndFiresFromItsNose) {
     GameObject& e = spawn(22, 300, 100, 512);
     frames(1);
-    runUntil(e, [](GameObject& f) { return f.frame == 2; });
-    auto shots = bullets();
+    passUntil(e, [](GameObject& f) { return f.frame == 2; });
+    auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->x, rotateOffsetX(e.x, -11, -5, 512));
     EXPECT_EQ(shots[0]->y, rotateOffsetY(e.y, -11, -5, 512));
     EXPECT_EQ(shots[0]->angle, 512);
-    runUntil(e, [](GameObject& f) { return f.x < 40 * PX; });
+    passUntil(e, [](GameObject& f) { return f.x < 40 * PX; });
     EXPECT_EQ(e.work0, 0);
     EXPECT_EQ(e.angle, 512);
     frames(1);
     EXPECT_EQ(e.work0, 1);
     EXPECT_GT(e.angle, 512);  // the ship lies up and to the left
-    runUntil(e, [](GameObject& f) { return f.speed > 36; });
+    passUntil(e, [](GameObject& f) { return f.speed > 36; });
     EXPECT_EQ(e.work0, 2);
     // Still left of 40: the chase goes on, turning after the ship.
     ship().y = 200 * PX;

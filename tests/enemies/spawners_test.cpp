@@ -19,27 +19,13 @@ protected:
         for (int32_t& b : spawnBlock) b = 0;
     }
 
-    static std::vector<GameObject*> listed(const ObjectList& list, int32_t kind = -1) {
-        std::vector<GameObject*> out;
-        for (GameObject* p = list.first; p != nullptr; p = p->next) {
-            if (kind < 0 || p->kind == kind) out.push_back(p);
-        }
-        return out;
-    }
-
     // Objects of a kind released during the last pass: started, not yet acted.
     static std::vector<GameObject*> fresh(int32_t kind) {
         std::vector<GameObject*> out;
-        for (GameObject* p : listed(enemyList, kind)) {
+        for (GameObject* p : objects(enemyList, kind)) {
             if (p->state == STATE_ACTIVE && p->phase == 0) out.push_back(p);
         }
         return out;
-    }
-
-    static int32_t signs() {
-        int32_t n = 0;
-        for (const Marker* m = signList.first; m != nullptr; m = m->next) ++n;
-        return n;
     }
 };
 
@@ -66,7 +52,7 @@ TEST_F(SpawnerTest, FormationSpawnerReleasesAVByParamThenVanishes) {
         ship().y = 0;
         frames(1);
         EXPECT_EQ(s.state, STATE_DYING);
-        auto all = listed(enemyList);
+        auto all = objects(enemyList);
         ASSERT_EQ(all.size(), 4u);
         for (int i = 0; i < 3; ++i) {
             const GameObject& m = *all[i + 1];
@@ -76,8 +62,8 @@ TEST_F(SpawnerTest, FormationSpawnerReleasesAVByParamThenVanishes) {
             EXPECT_EQ(m.kind == 10 ? m.baseAngle : m.angle, c.param);
         }
         frames(2);
-        EXPECT_EQ(listed(enemyList).size(), 3u);
-        EXPECT_EQ(listed(enemyList, 12).size(), 0u);
+        EXPECT_EQ(objects(enemyList).size(), 3u);
+        EXPECT_EQ(objects(enemyList, 12).size(), 0u);
         EXPECT_EQ(effectList.first, nullptr);
     }
 }
@@ -153,7 +139,7 @@ TEST_F(SpawnerTest, LoopStreamReleasesSixteenFightersEightFramesApart) {
     for (size_t i = 0; i < 16; ++i) EXPECT_EQ(releaseUpdates[i], 8 * static_cast<int32_t>(i + 1));
     EXPECT_EQ(s.state, STATE_DYING);
     frames(2);
-    EXPECT_EQ(listed(enemyList, 14).size(), 0u);
+    EXPECT_EQ(objects(enemyList, 14).size(), 0u);
 }
 
 TEST_F(SpawnerTest, SwoopStreamFansOrAlternatesByParamAndSide) {
@@ -269,7 +255,7 @@ TEST_F(SpawnerTest, DropInsGiveWayToACarrierOrAnnounceThemselves) {
         ASSERT_NE(spawnObjectHp(kind, enemyList, -400 * PX, -118 * PX, 512, 777), nullptr);
         frames(1);
         EXPECT_EQ(enemyList.first, nullptr);
-        EXPECT_EQ(signs(), 0);
+        EXPECT_EQ(countNodes(signList), 0);
 
         carrierPresence = 0;
         GameObject& e = *spawnObjectHp(kind, enemyList, -400 * PX, -118 * PX, 512, 777);
@@ -279,7 +265,7 @@ TEST_F(SpawnerTest, DropInsGiveWayToACarrierOrAnnounceThemselves) {
         EXPECT_EQ(e.scoreMultiplier, 1);
         EXPECT_EQ(e.timer, 30);
         EXPECT_EQ(e.angle, 512);
-        ASSERT_EQ(signs(), 1);
+        ASSERT_EQ(countNodes(signList), 1);
         EXPECT_EQ(signList.first->value, 9);
         EXPECT_EQ(signList.first->x, -258 * PX);
         EXPECT_EQ(signList.first->y, -116 * PX);
@@ -338,13 +324,13 @@ TEST_F(SpawnerTest, SweepingGunnerDivesBrakesSpraysAndTurnsBack) {
     EXPECT_EQ(e.vx, 127 * 40);
     int32_t volleys = 0;
     while (e.speed > -40) {
-        size_t before = listed(enemyBulletList).size();
+        size_t before = objects(enemyBulletList).size();
         enemyManager();
         EXPECT_LE(e.animFrame, e.work0 == 0 ? 1 : 6);
         if (e.work0 == 1 && e.frame % 4 == 0) {
             EXPECT_GE(e.animFrame, 5);
         }
-        auto shots = listed(enemyBulletList);
+        auto shots = objects(enemyBulletList);
         if (shots.size() == before) continue;
         ++volleys;
         ASSERT_EQ(shots.size(), before + 6);

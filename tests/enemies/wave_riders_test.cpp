@@ -19,26 +19,8 @@ protected:
         scrollPaused = 0;
     }
 
-    static std::vector<GameObject*> listed(const ObjectList& list, int32_t kind = -1) {
-        std::vector<GameObject*> out;
-        for (GameObject* p = list.first; p != nullptr; p = p->next) {
-            if (kind < 0 || p->kind == kind) out.push_back(p);
-        }
-        return out;
-    }
-
-    template <class Done>
-    static int32_t runUntil(GameObject& e, Done done, int32_t limit = 3000) {
-        int32_t n = 0;
-        while (!done(e) && n < limit) {
-            enemyManager();
-            ++n;
-        }
-        return n;
-    }
-
     static int32_t settle(GameObject& e) {
-        return runUntil(e, [](GameObject& f) { return f.work0 == SETTLED || f.state != STATE_ACTIVE; });
+        return passUntil(e, [](GameObject& f) { return f.work0 == SETTLED || f.state != STATE_ACTIVE; }, 3000);
     }
 };
 
@@ -83,7 +65,7 @@ TEST_F(RiderTest, SettledRiderStopsAndLeavesOnlyOnceTheGroundHasCarriedItLeft) {
     GameObject& e = spawn(7, 100, 300, 512);
     frames(1);
     settle(e);
-    runUntil(e, [](GameObject& f) { return f.speed == 0; });
+    passUntil(e, [](GameObject& f) { return f.speed == 0; }, 3000);
     frames(200);  // the ground holds still, so it hovers right of the middle
     EXPECT_EQ(e.work0, SETTLED);
     EXPECT_GT(e.x, 0);
@@ -91,7 +73,7 @@ TEST_F(RiderTest, SettledRiderStopsAndLeavesOnlyOnceTheGroundHasCarriedItLeft) {
     int32_t x = e.x;
     frames(1);
     EXPECT_EQ(e.x, x - PX + e.vx);
-    runUntil(e, [](GameObject& f) { return f.work0 == LEAVING; });
+    passUntil(e, [](GameObject& f) { return f.work0 == LEAVING; }, 3000);
     EXPECT_LT(e.x, 0);
     EXPECT_EQ(e.baseAngle, 512);
     EXPECT_EQ(e.speed, 0);
@@ -105,9 +87,9 @@ TEST_F(RiderTest, WaveRiderFiresUpAndDownOnlyWhileSettled) {
     frames(1);
     int32_t volleys = 0;
     while (e.work0 != LEAVING) {
-        size_t before = listed(enemyBulletList).size();
+        size_t before = objects(enemyBulletList).size();
         enemyManager();
-        auto shots = listed(enemyBulletList);
+        auto shots = objects(enemyBulletList);
         if (shots.size() == before) continue;
         ++volleys;
         ASSERT_EQ(shots.size(), before + 2);
@@ -123,9 +105,9 @@ TEST_F(RiderTest, WaveRiderFiresUpAndDownOnlyWhileSettled) {
         EXPECT_EQ(down.work3, 32);
     }
     EXPECT_GT(volleys, 0);
-    size_t fired = listed(enemyBulletList).size();
+    size_t fired = objects(enemyBulletList).size();
     frames(100);
-    EXPECT_EQ(listed(enemyBulletList).size(), fired);
+    EXPECT_EQ(objects(enemyBulletList).size(), fired);
 }
 
 // Destroyed right of its line, a rider comes back from the edge it was nearer, with its band.
@@ -145,7 +127,7 @@ TEST_F(RiderTest, RidersDestroyedRightOfTheirLineReturnFromTheSameEdge) {
                 frames(c.deathFrames - 1);
                 EXPECT_EQ(e.state, STATE_DYING);
                 frames(1);
-                auto back = listed(enemyList);
+                auto back = objects(enemyList);
                 if (x == c.line) {
                     EXPECT_TRUE(back.empty());
                     continue;
@@ -176,12 +158,12 @@ TEST_F(RiderTest, StackedRiderAimsAtTheShipWithARandomSpread) {
     frames(1);
     EXPECT_EQ(e.hitHalfW, 19);
     settle(e);
-    runUntil(e, [](GameObject& f) { return (f.frame + 1) % firePeriodA(16) == 2; });
+    passUntil(e, [](GameObject& f) { return (f.frame + 1) % firePeriodA(16) == 2; }, 3000);
     uint32_t saved = randState;
     int32_t r = rand();
     randState = saved;
     frames(1);
-    auto shots = listed(enemyBulletList);
+    auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->kind, 28);
     EXPECT_EQ(shots[0]->angle, wrapAngle(angleTo(e.x, e.y, ship().x, ship().y) + r % 32 - 16));
@@ -200,7 +182,7 @@ TEST_F(RiderTest, RockRiderThrowsRocksInRoundsWhileSettled) {
     EXPECT_EQ(e.hit2HalfW, 86);
     EXPECT_EQ(e.hit2OffY, -10);
     settle(e);
-    EXPECT_TRUE(listed(enemyList, 14).empty());
+    EXPECT_TRUE(objects(enemyList, 14).empty());
     std::vector<int32_t> counters;
     int32_t run = 0;
     int32_t longestRun = 0;
@@ -209,7 +191,7 @@ TEST_F(RiderTest, RockRiderThrowsRocksInRoundsWhileSettled) {
         enemyManager();
         // A rock thrown this frame has started but not yet acted.
         std::vector<GameObject*> thrown;
-        for (GameObject* p : listed(enemyList, 14)) {
+        for (GameObject* p : objects(enemyList, 14)) {
             if (p->frame == 0) thrown.push_back(p);
         }
         if (thrown.empty()) {
@@ -245,8 +227,8 @@ TEST_F(RiderTest, RockRiderSinksUnderScatteredBurstsThenBreaksApart) {
             EXPECT_EQ(e.state, STATE_DYING);
             EXPECT_EQ(e.y, y);
         }
-        auto pieces = listed(effectList, 0);
-        auto wide = listed(effectList, 4);
+        auto pieces = objects(effectList, 0);
+        auto wide = objects(effectList, 4);
         EXPECT_EQ(pieces.size(), f % 4 == 1 ? 1u : 0u) << f;
         for (const GameObject* p : pieces) {
             EXPECT_LE(std::abs(p->x), 64 * PX);
@@ -315,7 +297,7 @@ TEST_F(RiderTest, SplittingCarrierGivesNoBonusAndSplitsIntoThreeFighters) {
     EXPECT_EQ(enemyList.first->next, nullptr);
     frames(1);
     EXPECT_EQ(effectList.first, nullptr);
-    auto fighters = listed(enemyList);
+    auto fighters = objects(enemyList);
     ASSERT_EQ(fighters.size(), 3u);
     struct Expected {
         int32_t kind, dx, dy;
@@ -348,12 +330,12 @@ TEST_F(RiderTest, SplittingCarrierBobsWiderAsItComesLeftThenLeaves) {
     int32_t volleys = 0;
     while (e.work0 == 0 && e.state == STATE_ACTIVE) {
         int32_t xPixels = e.x / PX;
-        size_t before = listed(enemyBulletList).size();
+        size_t before = objects(enemyBulletList).size();
         enemyManager();
         int32_t a = xPixels > 390 ? 0 : std::min(390 - xPixels, 350);
         EXPECT_EQ(e.y, e.work4 + sinTable[e.work3] * a);
         slowest = std::min(slowest, e.speed);
-        auto shots = listed(enemyBulletList);
+        auto shots = objects(enemyBulletList);
         if (shots.size() > before) {
             ASSERT_EQ(shots.size(), before + 3);
             ++volleys;
@@ -369,11 +351,11 @@ TEST_F(RiderTest, SplittingCarrierBobsWiderAsItComesLeftThenLeaves) {
     EXPECT_EQ(slowest, 8);
     EXPECT_LT(e.x, 60 * PX);
     int32_t heading = e.baseAngle;
-    size_t fired = listed(enemyBulletList).size();
+    size_t fired = objects(enemyBulletList).size();
     frames(40);
     EXPECT_EQ(e.baseAngle, heading);
     EXPECT_EQ(e.speed, 40);
-    EXPECT_EQ(listed(enemyBulletList).size(), fired);
+    EXPECT_EQ(objects(enemyBulletList).size(), fired);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 namespace zx {
 namespace {
 
+using test::countNodes;
+
 constexpr int32_t PX = ONE_PIXEL;
 
 class CarrierTest : public ::testing::Test {
@@ -31,12 +33,6 @@ protected:
         carrierPresence = 0;
     }
     void TearDown() override { clearAllLists(); }
-
-    static int count() {
-        int n = 0;
-        for (GameObject* c = carrierList.first; c != nullptr; c = c->next) ++n;
-        return n;
-    }
 
     // Runs the manager until the carrier stands still and can be docked with.
     static GameObject& waitUntilDockable(GameObject& c) {
@@ -84,7 +80,7 @@ TEST_F(CarrierTest, DockingWithNoPartTakesThePartAndTheCarrierVanishes) {
     bombTimer = 5;
     shipOnto(c);
     carrierManager();
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(countNodes(carrierList), 0);
     EXPECT_EQ(weapon, WEAPON_THUNDER);
     EXPECT_EQ(previousWeapon, WEAPON_NONE);
     EXPECT_EQ(bombStock, 1);
@@ -101,7 +97,7 @@ TEST_F(CarrierTest, DockingWithAPartSwapsAndTheCarrierLeavesWithTheOldOne) {
     GameObject& c = waitUntilDockable(*spawnCarrier(carrierList, -200 * PX, 0, 0));
     shipOnto(c);
     carrierManager();
-    ASSERT_EQ(count(), 1);
+    ASSERT_EQ(countNodes(carrierList), 1);
     EXPECT_EQ(weapon, WEAPON_ROCKET);
     EXPECT_EQ(previousWeapon, WEAPON_NEEDLE);
     EXPECT_EQ(bombStock, 1);
@@ -172,9 +168,9 @@ TEST_F(CarrierTest, DropPointCalls) {
         nextCarrier2 = k.second;
         callCarrier(-380 * PX, 60 * PX, k.param);
         if (k.carried < 0) {
-            EXPECT_EQ(count(), 0) << k.name;
+            EXPECT_EQ(countNodes(carrierList), 0) << k.name;
         } else {
-            ASSERT_EQ(count(), 1) << k.name;
+            ASSERT_EQ(countNodes(carrierList), 1) << k.name;
             EXPECT_EQ(carrierList.first->kind, k.carried) << k.name;
             EXPECT_EQ(carrierList.first->x, -380 * PX) << k.name;
             EXPECT_EQ(carrierList.first->y, 60 * PX) << k.name;

@@ -13,6 +13,8 @@
 namespace zx {
 namespace {
 
+using test::countNodes;
+
 constexpr int32_t PX = 1024;
 
 class ShipTest : public ::testing::Test {
@@ -154,9 +156,7 @@ TEST_F(ShipTest, HurtShipTrailsSmokeEveryFourthFrame) {
     hold(0, 1);
     EXPECT_EQ(debrisList.first, nullptr);
     hold(0, 1);  // frame 152
-    int count = 0;
-    for (GameObject* p = debrisList.first; p != nullptr; p = p->next) ++count;
-    EXPECT_EQ(count, 3);
+    EXPECT_EQ(countNodes(debrisList), 3);
 }
 
 }  // namespace

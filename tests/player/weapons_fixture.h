@@ -75,13 +75,6 @@ class WeaponsTest : public ::testing::Test {
         p.durability = durability;
         return p;
     }
-
-    static int effectsOfKind(int32_t kind) {
-        int n = 0;
-        for (GameObject* e = effectList.first; e != nullptr; e = e->next)
-            n += e->kind == kind;
-        return n;
-    }
 };
 
 } // namespace zx::test

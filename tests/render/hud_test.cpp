@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "player/carriers.h"
 #include "player/ship.h"
+#include "render/draw_fixture.h"
 #include "render/hud.h"
 #include "render/render.h"
 #include "stage/timeline.h"
@@ -27,21 +28,12 @@ namespace {
 
 constexpr int32_t PX = ONE_PIXEL;
 
-class HudTest : public ::testing::Test {
+class HudTest : public test::DrawTest {
 protected:
-    ImageHandle sheet = 0;
-
     void SetUp() override {
-        test::freshWorld();
-        headless::setRequireFiles(false);
-        sheet = loadImage("data/test.dat");
-        stageNumber = 1;
-        difficulty = NORMAL;
-        resetGame();
+        DrawTest::SetUp();
         fillBossMaxHp();
-        resetStageScript();
-        resetShipForStage();
-        stageFrame = 400;
+        stageUnderWay();
         stageClearTimer = 0;
         bossTimeLeft = 10000;
         confirmLatch = 0;
@@ -73,15 +65,6 @@ protected:
         bossHpShown = 0;
         loadStageImages(0);  // a stage's set would outlive the handles freshWorld drops
         test::freshWorld();
-    }
-
-    ImageHandle marked(int id) { return cutImage(id, 0, 10, 10, sheet); }
-
-    static std::vector<headless::LogEntry> drawsOf(int id) {
-        std::vector<headless::LogEntry> out;
-        for (const auto& e : headless::log())
-            if (e.sheet == "data/test.dat" && e.srcX == id) out.push_back(e);
-        return out;
     }
 
     // The filled box whose left edge and top are (x, y).

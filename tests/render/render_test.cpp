@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "player/ship.h"
 #include "player/shots.h"
+#include "render/draw_fixture.h"
 #include "render/render.h"
 #include "stage/timeline.h"
 #include "test_support.h"
@@ -18,19 +19,11 @@
 namespace zx {
 namespace {
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public test::DrawTest {
 protected:
-    ImageHandle sheet = 0;
-
     void SetUp() override {
-        test::freshWorld();
-        headless::setRequireFiles(false);
-        sheet = loadImage("data/test.dat");
-        stageNumber = 1;
-        resetGame();
-        resetStageScript();
-        resetShipForStage();
-        stageFrame = 400;  // past the stage-start sign
+        DrawTest::SetUp();
+        stageUnderWay();
         headless::setLogging(true);
     }
     void TearDown() override {
@@ -39,16 +32,6 @@ protected:
         std::fill(&bulletImages[0][0], &bulletImages[0][0] + sizeof bulletImages / sizeof(ImageHandle), 0);
         std::fill(&shipImages[0][0][0], &shipImages[0][0][0] + sizeof shipImages / sizeof(ImageHandle), 0);
         test::freshWorld();
-    }
-
-    // A cut whose source x marks it in the log.
-    ImageHandle marked(int id) { return cutImage(id, 0, 10, 10, sheet); }
-
-    std::vector<headless::LogEntry> drawsOf(int id) {
-        std::vector<headless::LogEntry> out;
-        for (const auto& e : headless::log())
-            if (e.sheet == "data/test.dat" && e.srcX == id) out.push_back(e);
-        return out;
     }
 };
 

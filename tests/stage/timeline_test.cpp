@@ -11,6 +11,9 @@
 namespace zx {
 namespace {
 
+using test::countNodes;
+using test::nodesOf;
+
 class TimelineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -26,19 +29,6 @@ protected:
 
     // The pixel at which a record of this time is due.
     static int32_t dueAt(int32_t time) { return 8 * time - 640; }
-
-    template <class T>
-    static int count(const NodeList<T>& list) {
-        int n = 0;
-        for (const T* p = list.first; p != nullptr; p = p->next) ++n;
-        return n;
-    }
-
-    static std::vector<const GameObject*> nodes(const ObjectList& list) {
-        std::vector<const GameObject*> out;
-        for (const GameObject* p = list.first; p != nullptr; p = p->next) out.push_back(p);
-        return out;
-    }
 };
 
 TEST_F(TimelineTest, ScrollAddsAtMostOnePixelPerFrame) {
@@ -73,30 +63,30 @@ TEST_F(TimelineTest, PausedOrStoppedScrollStandsStill) {
         EXPECT_EQ(scrollFraction, 0);
         EXPECT_EQ(timelineCursor, 0);
         EXPECT_EQ(columnWarmup, 0);
-        EXPECT_EQ(count(signList), 0);
-        EXPECT_EQ(count(sceneryList), 0);
+        EXPECT_EQ(countNodes(signList), 0);
+        EXPECT_EQ(countNodes(sceneryList), 0);
     }
 }
 
 TEST_F(TimelineTest, RecordFiresOnceOverTheTwoFramesOfItsPixel) {
     stepToPixel(dueAt(85) - 1);
-    EXPECT_EQ(count(signList), 0);
+    EXPECT_EQ(countNodes(signList), 0);
     stepStageScript();
     EXPECT_EQ(scrollPixels, dueAt(85) - 1);
-    EXPECT_EQ(count(signList), 0);
+    EXPECT_EQ(countNodes(signList), 0);
     stepStageScript();
     EXPECT_EQ(scrollPixels, dueAt(85));
-    EXPECT_EQ(count(signList), 3);
+    EXPECT_EQ(countNodes(signList), 3);
     stepStageScript();
     EXPECT_EQ(scrollPixels, dueAt(85));
-    EXPECT_EQ(count(signList), 3);
+    EXPECT_EQ(countNodes(signList), 3);
     EXPECT_EQ(timelineCursor, 3);
 }
 
 TEST_F(TimelineTest, RecordsSharingATimeFireInTableOrder) {
     stepToPixel(dueAt(130));
     std::vector<const GameObject*> dropPoints;
-    for (const GameObject* e : nodes(enemyList)) {
+    for (const GameObject* e : nodesOf(enemyList)) {
         if (e->kind == 9) dropPoints.push_back(e);
     }
     ASSERT_EQ(dropPoints.size(), 4u);
@@ -136,12 +126,12 @@ TEST_F(TimelineTest, GatedRecordIsLostNotPostponed) {
 
 TEST_F(TimelineTest, HoldDropsEverythingButTheMidBoss) {
     stepToPixel(dueAt(228) - 1);
-    const int signsBefore = count(signList);
-    const int enemiesBefore = count(enemyList);
+    const int signsBefore = countNodes(signList);
+    const int enemiesBefore = countNodes(enemyList);
     timelineHold = 20;  // never counted down here: the hold lasts through the mid-boss's time
     stepToPixel(dueAt(240));
-    EXPECT_EQ(count(signList), signsBefore);
-    EXPECT_EQ(count(enemyList), enemiesBefore);
+    EXPECT_EQ(countNodes(signList), signsBefore);
+    EXPECT_EQ(countNodes(enemyList), enemiesBefore);
     ASSERT_NE(bossList.last, nullptr);
     EXPECT_EQ(bossList.last->kind, 5);
     EXPECT_EQ(bossList.last->x, 380 * ONE_PIXEL);
@@ -150,7 +140,7 @@ TEST_F(TimelineTest, HoldDropsEverythingButTheMidBoss) {
     timelineHold = 0;
     stepStageScript();
     stepStageScript();
-    EXPECT_EQ(count(signList), signsBefore);
+    EXPECT_EQ(countNodes(signList), signsBefore);
 }
 
 TEST_F(TimelineTest, RecordKindsDecode) {
@@ -175,7 +165,7 @@ TEST_F(TimelineTest, RecordKindsDecode) {
         resetStageScript();
         if (c.gate >= 0) spawnBlock[c.gate] = 3;
         fireTimelineRecord({c.kind, -12, 34, 640, 100});
-        const int bosses = count(bossList), enemies = count(enemyList), signs = count(signList);
+        const int bosses = countNodes(bossList), enemies = countNodes(enemyList), signs = countNodes(signList);
         EXPECT_EQ(bosses, c.where == BOSS) << c.kind;
         EXPECT_EQ(enemies, c.where == ENEMY) << c.kind;
         EXPECT_EQ(signs, c.where == SIGN) << c.kind;
