@@ -29,6 +29,10 @@ struct Cell {
 
 using Painter = void (*)(cairo_t*, const Cell&);
 
+// The names pictures print: the parts in weapon order, and the characters with the pilot first.
+inline constexpr const char* PART_NAMES[4] = {"ROCKET", "NEEDLE", "THUNDER", "DRILL"};
+inline constexpr const char* CHARACTER_NAMES[5] = {"KAI", "RUBY", "JADE", "VOLTA", "AMBER"};
+
 // One painter per family file. Each dispatches on the cell's role.
 void paintPlayer(cairo_t* cr, const Cell& c);      // art_player.cpp: ship, parts, shots, carriers, docking
 void paintText(cairo_t* cr, const Cell& c);        // art_text.cpp: font, digits, plates, HUD, signs' words

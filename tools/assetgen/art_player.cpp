@@ -452,8 +452,7 @@ void paintDockPart(cairo_t* cr, const Cell& c) {
         default: drillMount(cr, -40, 0); break;
     }
     cairo_restore(cr);
-    const char* const names[] = {"ROCKET", "NEEDLE", "THUNDER", "DRILL"};
-    boxText(cr, names[part], 20, c.h - 44, c.w - 40, 36, hex(0xffffff), lighten(col, 0.4), INK, 34);
+    boxText(cr, PART_NAMES[part], 20, c.h - 44, c.w - 40, 36, hex(0xffffff), lighten(col, 0.4), INK, 34);
 }
 
 void paintDockFire(cairo_t* cr, const Cell& c) {

@@ -11,7 +11,6 @@ namespace {
 const RGB INK = hex(0x0b0d18);
 const RGB SKIN = hex(0xf6d2bc);
 const RGB WHITE = hex(0xffffff);
-const char* const NAMES[] = {"KAI", "RUBY", "JADE", "VOLTA", "AMBER"};
 
 RGB accentOf(int who) { return who == 0 ? hex(0x3f8cff) : partColour(who - 1); }
 
@@ -421,7 +420,7 @@ void paintMessageRow(cairo_t* cr, const Cell& c) {
     roundRect(cr, 18, 0, 110, 24, 8);
     setColour(cr, acc);
     fillOutline(cr, INK, 1.5);
-    boxText(cr, NAMES[weapon], 22, 1, 102, 22, WHITE, lighten(acc, 0.6), INK, 18);
+    boxText(cr, CHARACTER_NAMES[weapon], 22, 1, 102, 22, WHITE, lighten(acc, 0.6), INK, 18);
     if (!l.a) return;
     double size = std::min(fitSize(cr, l.a, c.w - 60, 30, 21, false), fitSize(cr, l.b, c.w - 60, 30, 21, false));
     outlinedText(cr, l.a, 30, 58, size, WHITE, INK, 2, 0, false);

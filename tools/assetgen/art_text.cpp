@@ -25,8 +25,6 @@ const char* const LABELS[] = {
 };
 const char* const MENU_ITEMS[] = {"PLAY", "PRACTICE", "REPLAY", "EXIT"};
 const char* const RANKS[] = {"ROOKIE", "PILOT", "ACE", "LEGEND"};
-const char* const PART_NAMES[] = {"ROCKET", "NEEDLE", "THUNDER", "DRILL"};
-const char* const CHARACTER_NAMES[] = {"KAI", "RUBY", "JADE", "VOLTA", "AMBER"};
 const char* const STAGE_TITLES[] = {"", "DAWN COAST", "OPEN SKY", "SAND RUINS", "IRON FLEET", "NIGHT WORKS",
                                     "THE FORTRESS"};
 const char* const STAGE_TAGLINES[] = {"",

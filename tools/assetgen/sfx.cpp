@@ -136,6 +136,13 @@ Mono blast(Rng& rng, double secs, double fromCut, double toCut, double tau, doub
     return shape(m, hit(0.003, tau));
 }
 
+// A short noise burst through a fixed filter, struck and left to decay: clicks, cracks and puffs.
+Mono burst(Rng& rng, double secs, Pass pass, double cutoff, double q, double attack, double tau) {
+    Mono m = noise(secs, rng);
+    filter(m, pass, constant(cutoff), q);
+    return shape(m, hit(attack, tau));
+}
+
 // Sparse sharp clicks: the debris and crackle in an explosion.
 Mono crackle(Rng& rng, double secs, double density, double tau) {
     Mono m(secondsToFrames(secs), 0.0f);
@@ -168,9 +175,7 @@ Mono finish(Mono m, double peak) {
 Mono hitTick(Rng& rng) {  // a shot lands on a target
     Mono m = tone(Shape::Square, 0.06, glide(2400, 1100, 0.05));
     shape(m, hit(0.001, 0.014));
-    Mono click = noise(0.02, rng);
-    filter(click, Pass::High, constant(3000), 0.7);
-    add(m, shape(click, hit(0.0005, 0.004)), 0.8);
+    add(m, burst(rng, 0.02, Pass::High, 3000, 0.7, 0.0005, 0.004), 0.8);
     return finish(m, 0.85);
 }
 
@@ -196,9 +201,7 @@ Mono heavyShot(Rng& rng) {  // larger enemy bullets, incoming shells
     Mono m = tone(Shape::Saw, 0.22, glide(720, 170, 0.18));
     filter(m, Pass::Low, glide(3500, 600, 0.2), 1.2);
     shape(m, hit(0.002, 0.06));
-    Mono puff = noise(0.1, rng);
-    filter(puff, Pass::Band, constant(1800), 1.0);
-    add(m, shape(puff, hit(0.001, 0.02)), 0.5);
+    add(m, burst(rng, 0.1, Pass::Band, 1800, 1.0, 0.001, 0.02), 0.5);
     return finish(m, 0.9);
 }
 
@@ -234,16 +237,12 @@ Mono playerGun(Rng& rng) {  // main and side guns, nearly every frame while firi
     Mono m = tone(Shape::Square, 0.08, glide(1900, 650, 0.07));
     filter(m, Pass::Low, glide(6000, 1500, 0.07), 0.8);
     shape(m, hit(0.001, 0.018));
-    Mono hiss = noise(0.05, rng);
-    filter(hiss, Pass::Band, constant(3200), 1.2);
-    add(m, shape(hiss, hit(0.001, 0.01)), 0.6);
+    add(m, burst(rng, 0.05, Pass::Band, 3200, 1.2, 0.001, 0.01), 0.6);
     return finish(m, 0.8);
 }
 
 Mono chargedBlast(Rng& rng) {  // a charged rocket bursts into a blast
-    Mono crack = noise(0.05, rng);
-    filter(crack, Pass::High, constant(2500), 0.7);
-    Mono m = shape(crack, hit(0.0005, 0.01));
+    Mono m = burst(rng, 0.05, Pass::High, 2500, 0.7, 0.0005, 0.01);
     add(m, blast(rng, 0.8, 8000, 450, 0.18), 1.0);
     add(m, thump(0.5, 110, 34, 0.16), 1.3);
     room(drive(m, 2.0), 0.4, 0.3);
@@ -374,9 +373,7 @@ Mono rocketVolley(Rng& rng) {  // four missiles at once, again and again
 Mono needleShot(Rng& rng) {
     Mono m = tone(Shape::Triangle, 0.08, glide(3600, 2200, 0.06));
     shape(m, hit(0.001, 0.018));
-    Mono tick = noise(0.01, rng);
-    filter(tick, Pass::High, constant(6000), 0.7);
-    add(m, shape(tick, hit(0.0005, 0.002)), 0.5);
+    add(m, burst(rng, 0.01, Pass::High, 6000, 0.7, 0.0005, 0.002), 0.5);
     return finish(m, 0.8);
 }
 
@@ -424,9 +421,7 @@ Mono thunderShot(Rng& rng) {
 }
 
 Mono thunderCharge(Rng& rng) {  // a lightning bolt
-    Mono crack = noise(0.04, rng);
-    filter(crack, Pass::High, constant(3000), 0.7);
-    Mono m = shape(crack, hit(0.0003, 0.008));
+    Mono m = burst(rng, 0.04, Pass::High, 3000, 0.7, 0.0003, 0.008);
     Mono zap = tone(Shape::Saw, 0.6, constant(90));
     add(zap, arc(rng, 0.6, 2500), 2.0);
     filter(zap, Pass::Band, glide(5000, 1500, 0.5), 0.9);
@@ -435,9 +430,7 @@ Mono thunderCharge(Rng& rng) {  // a lightning bolt
 }
 
 Mono thunderBomb(Rng& rng) {  // a thunderclap rolling over the whole screen
-    Mono crack = noise(0.1, rng);
-    filter(crack, Pass::High, constant(2000), 0.7);
-    Mono m = shape(crack, hit(0.0005, 0.025));
+    Mono m = burst(rng, 0.1, Pass::High, 2000, 0.7, 0.0005, 0.025);
     Mono roll = rumble(2.2, rng);
     filter(roll, Pass::Low, constant(400), 0.8);
     double wobble = rng.uniform() * 2 * PI;
