@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "audio/music.h"
+#include "bosses/bosses.h"
 #include "play/frame.h"
 #include "play/game.h"
 #include "play/input.h"
@@ -11,6 +12,10 @@
 #include "world/cues.h"
 #include "world/fixed.h"
 #include "world/objects.h"
+#include "world/pressure.h"
+#include "world/spawn.h"
+
+#include <gtest/gtest.h>
 
 namespace zx::test {
 
@@ -54,6 +59,25 @@ void shipAtStart() {
     s.y = 0;
     s.hp = 90;
     s.hitHalfW = s.hitHalfH = 6;
+}
+
+void stageOneUnderWay() {
+    freshWorld();
+    stageNumber = 1;
+    bossTimeLeft = 10000;
+    score = 0;
+    pressure = 0;
+    easyFireBan = 0;
+    ceaseFireTimer = 0;
+    hurtTimer = 0;
+    for (int16_t& a : weaponArmour) a = 36;
+    shipAtStart();
+}
+
+GameObject& spawnAt(ObjectList& list, int32_t kind, int32_t xPx, int32_t yPx, int32_t param) {
+    GameObject* o = spawnObject(kind, list, xPx * ONE_PIXEL, yPx * ONE_PIXEL, param);
+    EXPECT_NE(o, nullptr);
+    return *o;
 }
 
 int32_t countNodes(const ObjectList& list, int32_t kind) {

@@ -17,6 +17,13 @@ void freshWorld();
 // The player ship whole at its start point, as a stage begins.
 void shipAtStart();
 
+// A fresh world in stage 1 under way: the ship at its start point with no protection, no pressure
+// or fire ban, a long boss time and every part's armour full.
+void stageOneUnderWay();
+
+// An object spawned into a list at pixel coordinates; the test fails if the list refuses it.
+GameObject& spawnAt(ObjectList& list, int32_t kind, int32_t xPx, int32_t yPx, int32_t param);
+
 // Nodes of a list, or only those of one kind.
 int32_t countNodes(const ObjectList& list, int32_t kind = ANY_KIND);
 

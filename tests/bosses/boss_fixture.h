@@ -24,28 +24,17 @@ constexpr int32_t PX = 1024;
 class BossTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        freshWorld();
-        stageNumber = 1;
+        stageOneUnderWay();
         difficulty = NORMAL;
         fillBossMaxHp();
         stagePhase = PHASE_PLAY;
-        bossTimeLeft = 10000;
-        score = 0;
-        pressure = 0;
-        easyFireBan = 0;
-        ceaseFireTimer = 0;
-        hurtTimer = 0;
         timelineHold = 0;
         bulletCancelTimer = 0;
-        for (int16_t& a : weaponArmour) a = 36;
-        shipAtStart();
     }
     void TearDown() override { freshWorld(); }
 
     static GameObject& spawn(int32_t kind, int32_t x, int32_t y, int32_t param) {
-        GameObject* b = spawnObject(kind, bossList, x * PX, y * PX, param);
-        EXPECT_NE(b, nullptr);
-        return *b;
+        return spawnAt(bossList, kind, x, y, param);
     }
 
     static int32_t count(const ObjectList& list, int32_t kind = ANY_KIND) { return countNodes(list, kind); }

@@ -25,25 +25,14 @@ constexpr int32_t PX = 1024;
 class EnemyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        freshWorld();
-        stageNumber = 1;
+        stageOneUnderWay();
         resetStageScript();
         carrierPresence = 0;
-        bossTimeLeft = 10000;
-        score = 0;
-        pressure = 0;
-        easyFireBan = 0;
-        ceaseFireTimer = 0;
-        hurtTimer = 0;
-        for (int16_t& a : weaponArmour) a = 36;
         cueCooldown[5] = 1;
-        shipAtStart();
     }
 
     static GameObject& spawn(int32_t kind, int32_t x, int32_t y, int32_t param) {
-        GameObject* e = spawnObject(kind, enemyList, x * PX, y * PX, param);
-        EXPECT_NE(e, nullptr);
-        return *e;
+        return spawnAt(enemyList, kind, x, y, param);
     }
 
     static int32_t count(const ObjectList& list, int32_t kind = ANY_KIND) { return countNodes(list, kind); }
