@@ -66,12 +66,6 @@ const BossHandler& handlerFor(int32_t kind, int32_t stage) {
     return BOSS_KINDS[kind][stage - 1];
 }
 
-bool parentGone(const GameObject& o) {
-    if (o.parent == nullptr) return false;
-    int32_t s = o.parent->state;
-    return s == STATE_FINISHED || s == STATE_DYING || s == STATE_HIDDEN;
-}
-
 // The body publishes its hit points for the HUD and, in stage 1, its x for the waiting set piece.
 void publishBody(const GameObject& body) {
     bossHpShown = body.hp;
@@ -92,7 +86,7 @@ bool updateBoss(GameObject& b) {
     // Bosses count as fully present one step earlier than enemies.
     decayMultiplier(b, 99);
     ramShip(b);
-    if (parentGone(b)) b.state = STATE_FINISHED;
+    if (parentLeaving(b)) b.state = STATE_FINISHED;
     if (h.margin < NEVER_LEAVES && outsidePlayArea(b, h.margin)) {
         b.state = STATE_FINISHED;
         b.phase = 0;

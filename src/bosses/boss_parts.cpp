@@ -38,14 +38,10 @@ const PartHandler& handlerFor(int32_t kind, int32_t stage) {
     return BOSS_PART_KINDS[kind][stage - 1];
 }
 
-bool parentLeaving(const GameObject& parent) {
-    return parent.state == STATE_FINISHED || parent.state == STATE_DYING || parent.state == STATE_HIDDEN;
-}
-
 bool updatePart(GameObject& p) {
     const PartHandler& h = handlerFor(p.kind, stageNumber);
     if (h.run != nullptr) h.run(p);
-    if (p.parent == nullptr || (!h.keepsParent && parentLeaving(*p.parent))) p.state = STATE_FINISHED;
+    if (p.parent == nullptr || (!h.keepsParent && isLeaving(*p.parent))) p.state = STATE_FINISHED;
     return p.state == STATE_FINISHED;
 }
 

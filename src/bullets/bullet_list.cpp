@@ -64,12 +64,6 @@ bool touchesShip(const GameObject& b) {
     return bulletTouches(s.x + s.hitOffX * ONE_PIXEL, s.y + s.hitOffY * ONE_PIXEL, s.hitHalfW, b, 0) != 0;
 }
 
-bool parentGone(const GameObject& b) {
-    if (b.parent == nullptr) return false;
-    int32_t s = b.parent->state;
-    return s == STATE_FINISHED || s == STATE_DYING || s == STATE_HIDDEN;
-}
-
 // More than 128 pixels beyond any screen edge.
 bool farOffScreen(const GameObject& b) {
     return screenX(b.x) < -128 * ONE_PIXEL || screenX(b.x) > 768 * ONE_PIXEL || screenY(b.y) < -128 * ONE_PIXEL ||
@@ -107,7 +101,7 @@ void updateBullet(GameObject& b) {
             if (b.partImage[0] == 0) b.state = STATE_FINISHED;
         }
     }
-    if (b.state == STATE_ACTIVE && b.animFrame < BULLET_CANCELLED && (parentGone(b) || farOffScreen(b))) {
+    if (b.state == STATE_ACTIVE && b.animFrame < BULLET_CANCELLED && (parentLeaving(b) || farOffScreen(b))) {
         b.state = STATE_FINISHED;
     }
 }

@@ -35,11 +35,6 @@ void cycleCells(GameObject& b, int32_t every, int32_t lo, int32_t hi) {
 
 void turnToShip(GameObject& b, int32_t maxStep) { b.angle = turnToward(headingToShip(b), b.angle, maxStep); }
 
-bool parentGone(const GameObject* parent) {
-    return parent == nullptr || parent->state == STATE_FINISHED || parent->state == STATE_DYING ||
-           parent->state == STATE_HIDDEN;
-}
-
 // The 3 x 3 cross of one tier of the EASY cluster, in pixels of the shell's own frame.
 constexpr std::array<std::array<int32_t, 2>, 9> CLUSTER_CROSS{{
     {0, 0}, {0, -25}, {0, 25}, {-25, 0}, {25, 0}, {17, -17}, {-17, 17}, {17, 17}, {-17, -17}}};
@@ -131,7 +126,7 @@ void laserEmitter(GameObject& b, bool) {
     }
     b.x = rotateOffsetX(parent->x, b.work4, b.work5, parent->angle);
     b.y = rotateOffsetY(parent->y, b.work4, b.work5, parent->angle);
-    if (parentGone(parent)) {
+    if (isLeaving(*parent)) {
         b.state = STATE_FINISHED;
         return;
     }

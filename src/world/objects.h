@@ -170,6 +170,14 @@ void walkList(List& list, Step step) {
     while (p != nullptr) p = step(*p) ? list.remove(p) : p->next;
 }
 
+// A finished, dying or hidden object: what it carries or fired no longer belongs to anything.
+constexpr bool isLeaving(const GameObject& o) {
+    return o.state == STATE_FINISHED || o.state == STATE_DYING || o.state == STATE_HIDDEN;
+}
+
+// An object without a parent has none to lose.
+constexpr bool parentLeaving(const GameObject& o) { return o.parent != nullptr && isLeaving(*o.parent); }
+
 // The ship is the record embedded in playerList.
 inline GameObject& ship() { return playerList.self; }
 
