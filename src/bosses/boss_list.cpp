@@ -5,6 +5,7 @@
 #include "bosses/shared_kinds.h"
 #include "enemies/enemies.h"
 #include "stage/timeline.h"
+#include "world/kind_table.h"
 #include "world/objects.h"
 
 #include <array>
@@ -22,49 +23,35 @@ struct BossHandler {
     int32_t margin = DEFAULT_MARGIN;
     int32_t runs = 1;
 };
-using KindRow = std::array<BossHandler, STAGE_COUNT>;
-
-constexpr KindRow everyStage(BossBehaviour run, int32_t margin = DEFAULT_MARGIN) {
-    KindRow row{};
-    for (BossHandler& h : row) h = {run, margin};
-    return row;
-}
-
 // One line per kind: each stage's boss file fills in its behaviours; kinds without one so far carry
 // their margins.
-constexpr std::array<KindRow, KINDS> BOSS_KINDS = [] {
-    std::array<KindRow, KINDS> t{};
-    t[1] = everyStage(nullptr, NEVER_LEAVES);
+constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
+    std::array<KindRow<BossHandler>, KINDS> t{};
+    everyStage(t[1], nullptr, NEVER_LEAVES);
     t[1][0].run = stage1Body;
-    t[2] = everyStage(nullptr, 320);
-    t[3] = everyStage(approachingGunship);
-    t[4] = everyStage(approachingEscort);
+    everyStage(t[2], nullptr, 320);
+    everyStage(t[3], approachingGunship);
+    everyStage(t[4], approachingEscort);
     t[5] = {{{stage1MidBoss, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 600}, {nullptr, 320}}};
     t[6] = {{{stage1MidBossSecond, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 500},
              {nullptr, 320}}};
-    t[7] = everyStage(droppedMissile);
+    everyStage(t[7], droppedMissile);
     t[8] = {{{stage1ArmMissile}, {nullptr, 320}, {}, {}, {}, {}}};
     t[9] = {{{stage1Pod}, {nullptr, 320}, {}, {}, {}, {}}};
     t[10] = {{{}, {}, {}, {}, {nullptr, 320}, {}}};
     t[11] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
-    t[12] = everyStage(recedingWreck);
+    everyStage(t[12], recedingWreck);
     t[13] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
-    t[14] = everyStage(nullptr, 160);
+    everyStage(t[14], nullptr, 160);
     // The sinking stern half runs twice per frame in stages 4 and 5.
-    t[15] = everyStage(nullptr, 160);
+    everyStage(t[15], nullptr, 160);
     t[15][3].runs = t[15][4].runs = 2;
     t[16] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
     t[17] = {{{}, {}, {}, {nullptr, 160}, {nullptr, NEVER_LEAVES}, {nullptr, 240}}};
-    t[26] = everyStage(nullptr, 320);
-    for (int32_t kind = 27; kind <= 30; ++kind) t[kind] = everyStage(nullptr, 3200);
+    everyStage(t[26], nullptr, 320);
+    for (int32_t kind = 27; kind <= 30; ++kind) everyStage(t[kind], nullptr, 3200);
     return t;
 }();
-
-const BossHandler& handlerFor(int32_t kind, int32_t stage) {
-    static constexpr BossHandler NONE{};
-    if (kind < 0 || kind >= KINDS || stage < 1 || stage > STAGE_COUNT) return NONE;
-    return BOSS_KINDS[kind][stage - 1];
-}
 
 // The body publishes its hit points for the HUD and, in stage 1, its x for the waiting set piece.
 void publishBody(const GameObject& body) {
@@ -76,7 +63,7 @@ void publishBody(const GameObject& body) {
 // the next pass, after its behaviour has run once more.
 bool updateBoss(GameObject& b) {
     const int32_t kind = b.kind;
-    const BossHandler& h = handlerFor(kind, stageNumber);
+    const BossHandler& h = handlerFor(BOSS_KINDS, kind, stageNumber);
     if (h.run != nullptr) {
         for (int32_t i = 0; i < h.runs; ++i) h.run(b);
     }
@@ -101,6 +88,6 @@ void bossManager() {
     walkList(bossList, updateBoss);
 }
 
-int32_t bossMargin(int32_t kind, int32_t stage) { return handlerFor(kind, stage).margin; }
+int32_t bossMargin(int32_t kind, int32_t stage) { return handlerFor(BOSS_KINDS, kind, stage).margin; }
 
 }  // namespace zx

@@ -4,6 +4,7 @@
 #include "bosses/boss_behaviour.h"
 #include "bosses/families.h"
 #include "stage/timeline.h"
+#include "world/kind_table.h"
 #include "world/objects.h"
 
 #include <array>
@@ -20,10 +21,8 @@ struct PartHandler {
     BossBehaviour run = nullptr;
     bool keepsParent = false;
 };
-using PartRow = std::array<PartHandler, STAGE_COUNT>;
-
-constexpr std::array<PartRow, PART_KINDS> BOSS_PART_KINDS = [] {
-    std::array<PartRow, PART_KINDS> t{};
+constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
+    std::array<KindRow<PartHandler>, PART_KINDS> t{};
     t[1][0] = {stage1FrontMount};
     t[2][0] = {stage1Turret, true};
     t[3][0] = {stage1Turret, true};
@@ -32,14 +31,8 @@ constexpr std::array<PartRow, PART_KINDS> BOSS_PART_KINDS = [] {
     return t;
 }();
 
-const PartHandler& handlerFor(int32_t kind, int32_t stage) {
-    static constexpr PartHandler NONE{};
-    if (kind < 0 || kind >= PART_KINDS || stage < 1 || stage > STAGE_COUNT) return NONE;
-    return BOSS_PART_KINDS[kind][stage - 1];
-}
-
 bool updatePart(GameObject& p) {
-    const PartHandler& h = handlerFor(p.kind, stageNumber);
+    const PartHandler& h = handlerFor(BOSS_PART_KINDS, p.kind, stageNumber);
     if (h.run != nullptr) h.run(p);
     if (p.parent == nullptr || (!h.keepsParent && isLeaving(*p.parent))) p.state = STATE_FINISHED;
     return p.state == STATE_FINISHED;

@@ -8,6 +8,7 @@
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/kind_table.h"
 #include "world/spawn.h"
 
 #include <array>
@@ -16,7 +17,6 @@ namespace zx {
 
 namespace {
 
-constexpr int32_t STAGES = 6;
 constexpr int32_t KINDS = 34;
 
 // What runs for one kind in one stage. A kind with no behaviour there stays as it was spawned: in
@@ -25,36 +25,28 @@ struct EnemyHandler {
     EnemyBehaviour run = nullptr;
     int32_t margin = DEFAULT_MARGIN;
 };
-using KindRow = std::array<EnemyHandler, STAGES>;
-
-constexpr KindRow everyStage(EnemyBehaviour run, int32_t margin = DEFAULT_MARGIN) {
-    KindRow row{};
-    for (EnemyHandler& h : row) h = {run, margin};
-    return row;
-}
-
 // A family adds its kinds here; kinds listed without a behaviour only carry their margins.
-constexpr std::array<KindRow, KINDS> ENEMY_KINDS = [] {
-    std::array<KindRow, KINDS> t{};
-    t[2] = everyStage(heavyFighter);
-    t[5] = everyStage(weavingFighter);
-    t[6] = everyStage(turningFighter);
-    t[10] = everyStage(spawnedWeaver);
+constexpr std::array<KindRow<EnemyHandler>, KINDS> ENEMY_KINDS = [] {
+    std::array<KindRow<EnemyHandler>, KINDS> t{};
+    everyStage(t[2], heavyFighter);
+    everyStage(t[5], weavingFighter);
+    everyStage(t[6], turningFighter);
+    everyStage(t[10], spawnedWeaver);
     t[13] = {{{nullptr, 240}, {loopingFighter}, {}, {}, {}, {fadingFighter}}};
-    t[18] = everyStage(swoopingFighter);
+    everyStage(t[18], swoopingFighter);
     t[19] = {{{}, {}, {}, {}, {}, {nullptr, 320}}};
-    t[20] = everyStage(climbingFighter);
-    t[21] = everyStage(divingFighter);
-    t[22] = everyStage(huntingFighter);
+    everyStage(t[20], climbingFighter);
+    everyStage(t[21], divingFighter);
+    everyStage(t[22], huntingFighter);
     t[25] = {{{}, {}, {}, {}, {}, {nullptr, 320}}};
-    t[26] = everyStage(nullptr, 320);
+    everyStage(t[26], nullptr, 320);
     t[27] = {{{}, {}, {}, {nullptr, 9000}, {}, {}}};
     t[28] = {{{}, {}, {}, {nullptr, 9000}, {}, {}}};
-    t[31] = everyStage(nullptr, 320);
-    t[3] = everyStage(splittingCarrier);
-    t[7] = everyStage(waveRider);
-    t[9] = everyStage(carrierDropPoint);
-    t[12] = everyStage(formationSpawner);
+    everyStage(t[31], nullptr, 320);
+    everyStage(t[3], splittingCarrier);
+    everyStage(t[7], waveRider);
+    everyStage(t[9], carrierDropPoint);
+    everyStage(t[12], formationSpawner);
     t[13][2] = {rockRider};
     t[14][1] = {loopStreamSpawner};
     t[14][2] = {rock};
@@ -64,42 +56,36 @@ constexpr std::array<KindRow, KINDS> ENEMY_KINDS = [] {
     t[17][4] = {dropInGunner};
     t[19][2] = {swoopStreamSpawner};
     t[19][4] = {fallingBomb};
-    t[29] = everyStage(launchingRider);
+    everyStage(t[29], launchingRider);
     t[13][0] = {homingCraft, 240};
     t[13][3] = {mine};
     t[14][5] = {spinningDasher};
     t[16][3] = {podMissile};
     t[17][5] = {circlingSpinner};
-    t[23] = everyStage(creepingGunship);
-    t[24] = everyStage(seeker);
+    everyStage(t[23], creepingGunship);
+    everyStage(t[24], seeker);
     t[25][2] = {launchedMissile};
     t[25][4] = {smallMissile};
     t[27][2] = {droppingBomb};
     t[27][5] = {recoilingCraft};
     t[28][2] = {risingPod};
-    t[30] = everyStage(fanAimer);
-    t[1] = everyStage(turretGunship);
-    t[4] = everyStage(sweepingGunship);
-    t[8] = everyStage(raider);
-    t[11] = everyStage(brakingRaider);
+    everyStage(t[30], fanAimer);
+    everyStage(t[1], turretGunship);
+    everyStage(t[4], sweepingGunship);
+    everyStage(t[8], raider);
+    everyStage(t[11], brakingRaider);
     t[14][4] = {heavyRaider};
-    t[15] = everyStage(lightTurretShip);
+    everyStage(t[15], lightTurretShip);
     t[28][5] = {twinHullCruiser};
     return t;
 }();
-
-const EnemyHandler& handlerFor(int32_t kind, int32_t stage) {
-    static constexpr EnemyHandler NONE{};
-    if (kind < 0 || kind >= KINDS || stage < 1 || stage > STAGES) return NONE;
-    return ENEMY_KINDS[kind][stage - 1];
-}
 
 bool live(const GameObject& o) { return o.state == STATE_NEW || o.state == STATE_ACTIVE; }
 
 // True when the enemy is finished and goes now; one marked finished by the later checks goes on the
 // next pass.
 bool updateEnemy(GameObject& e) {
-    const EnemyHandler& h = handlerFor(e.kind, stageNumber);
+    const EnemyHandler& h = handlerFor(ENEMY_KINDS, e.kind, stageNumber);
     if (h.run != nullptr) h.run(e);
     dieAtStageEnd(e);
     bool finished = e.state == STATE_FINISHED;
@@ -116,7 +102,7 @@ bool updateEnemy(GameObject& e) {
 
 void enemyManager() { walkList(enemyList, updateEnemy); }
 
-int32_t enemyMargin(int32_t kind, int32_t stage) { return handlerFor(kind, stage).margin; }
+int32_t enemyMargin(int32_t kind, int32_t stage) { return handlerFor(ENEMY_KINDS, kind, stage).margin; }
 
 void destroyEnemy(GameObject& target, MarkerList&) {
     playCue(5);
