@@ -122,10 +122,6 @@ inline bool leaveArena(GameObject& e, int32_t heading, int32_t topSpeed) {
     return false;
 }
 
-constexpr Burst HUGE_BURST{100, 4, 6};
-constexpr Burst BODY_BURST{100, 2, 6};
-constexpr Burst POD_BURST{0, 0, 8};
-
 // Three bursts at random points within +-spread pixels (each point: the y draw, then the x draw).
 inline void tripleBurst(int32_t x, int32_t y, int32_t spread = 64) {
     for (const Burst& b : {BODY_BURST, LARGE_BURST, SMALL_BURST}) {

@@ -49,9 +49,6 @@ constexpr SharedStart ESCORT{240, {45, 12, 0, 0}, {}, 50, 7, 512};
 constexpr SharedStart MISSILE{4, {6, 6, -8, 0}, {8, 8, 10, 0}, 100, 70, 512};
 constexpr SharedStart WRECK{240, {45, 12, 0, 0}, {}, 98, 7, 512};
 
-constexpr Burst ESCORT_DEATH{70, 0, 4};
-constexpr Burst SMALL_DEATH{0, 0, 8};
-
 constexpr int32_t STEP_APPROACH = 0;
 constexpr int32_t STEP_LEAVE = 1;
 
@@ -146,17 +143,9 @@ void gunshipAct(GameObject& g) {
 
 // Sinks while small bursts go off around it, then one huge burst.
 void gunshipSinks(GameObject& g) {
-    g.y += ONE_PIXEL / 2;
-    ++g.phase;
-    if (g.phase % 4 == 1) {
-        int32_t dy = zx::rand() % 64 - 32;
-        int32_t dx = zx::rand() % 128 - 64;
-        spawnExplosion(effectList, g.x + px(dx), g.y + px(dy), 1, 70, 0, 0, 2);
-    }
-    if (g.phase > 20) {
-        spawnExplosion(effectList, g.x, g.y, 1, 100, 0, 4, 6);
-        g.state = STATE_FINISHED;
-    }
+    if (!sinkUnderBursts(g)) return;
+    burstAt(g.x, g.y, HUGE_BURST);
+    g.state = STATE_FINISHED;
 }
 
 void startEscort(GameObject& e) {
@@ -246,10 +235,10 @@ void approachingGunship(GameObject& g) {
     }
 }
 
-void approachingEscort(GameObject& e) { runEnemy(e, startEscort, escortAct, ESCORT_DEATH); }
+void approachingEscort(GameObject& e) { runEnemy(e, startEscort, escortAct, LARGE_BURST); }
 
-void droppedMissile(GameObject& m) { runEnemy(m, startMissile, missileAct, SMALL_DEATH); }
+void droppedMissile(GameObject& m) { runEnemy(m, startMissile, missileAct, BARE_BURST); }
 
-void recedingWreck(GameObject& w) { runEnemy(w, startWreck, wreckAct, SMALL_DEATH); }
+void recedingWreck(GameObject& w) { runEnemy(w, startWreck, wreckAct, BARE_BURST); }
 
 }  // namespace zx

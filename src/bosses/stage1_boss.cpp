@@ -484,7 +484,7 @@ void stage1ArmMissile(GameObject& b) {
             }
             break;
         case 2:
-            m.angle = turnToward(headingToShip(m), m.angle, 6);
+            turnToShip(m, 6);
             if (fourth && ++m.speed > 70) {
                 m.speed = 70;
                 m.work0 = 3;
@@ -519,7 +519,7 @@ void stage1Pod(GameObject& b) {
             }
             break;
         case 1:
-            m.angle = turnToward(headingToShip(m), m.angle, 6);
+            turnToShip(m, 6);
             if (fourth) m.speed = std::min(m.speed + 1, 25);
             break;
         default:
@@ -530,7 +530,7 @@ void stage1Pod(GameObject& b) {
         advanceFrame(m);
         animateOnFrame(m, 4, 2);
     };
-    runEnemy(b, start, act, POD_BURST);
+    runEnemy(b, start, act, BARE_BURST);
 }
 
 void stage1FrontMount(GameObject& p) {

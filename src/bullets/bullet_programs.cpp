@@ -33,8 +33,6 @@ void cycleCells(GameObject& b, int32_t every, int32_t lo, int32_t hi) {
     if (b.animFrame < lo || b.animFrame > hi) b.animFrame = lo;
 }
 
-void turnToShip(GameObject& b, int32_t maxStep) { b.angle = turnToward(headingToShip(b), b.angle, maxStep); }
-
 // The 3 x 3 cross of one tier of the EASY cluster, in pixels of the shell's own frame.
 constexpr std::array<std::array<int32_t, 2>, 9> CLUSTER_CROSS{{
     {0, 0}, {0, -25}, {0, 25}, {-25, 0}, {25, 0}, {17, -17}, {-17, 17}, {17, 17}, {-17, -17}}};

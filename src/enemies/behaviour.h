@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "play/input.h"
 #include "stage/timeline.h"
 #include "world/fixed.h"
 #include "world/objects.h"
@@ -94,6 +95,13 @@ struct Burst {
 };
 constexpr Burst SMALL_BURST{40, 0, 2};
 constexpr Burst LARGE_BURST{70, 0, 4};
+constexpr Burst SPARK_BURST{40, 9, 2};
+constexpr Burst LARGE_SPARK_BURST{70, 9, 4};
+constexpr Burst SCATTER_BURST{70, 0, 2};
+constexpr Burst BODY_BURST{100, 2, 6};
+constexpr Burst HUGE_BURST{100, 4, 6};
+// One flash without sparks: a ring of radius 0 throws none.
+constexpr Burst BARE_BURST{0, 0, 8};
 
 inline void burstAt(int32_t x, int32_t y, const Burst& b) {
     spawnExplosion(effectList, x, y, 1, b.radius, 0, b.type, b.sparks);
@@ -103,6 +111,19 @@ inline void burstAt(int32_t x, int32_t y, const Burst& b) {
 inline void beginDeath(GameObject& e) {
     e.state = STATE_DYING;
     e.phase = 0;
+}
+
+// A wreck sinking under bursts scattered within 64 x 32 pixels, one every 4th frame (each point:
+// the y draw, then the x draw). True once it has sunk for 21 frames; the caller sets off the end.
+inline bool sinkUnderBursts(GameObject& e) {
+    e.y += ONE_PIXEL / 2;
+    ++e.phase;
+    if (e.phase % 4 == 1) {
+        int32_t dy = rand() % 64 - 32;
+        int32_t dx = rand() % 128 - 64;
+        burstAt(e.x + px(dx), e.y + px(dy), SCATTER_BURST);
+    }
+    return e.phase > 20;
 }
 
 // The two frames of the standard death sequence, then state 0. True on the last frame, where some
@@ -159,6 +180,12 @@ inline void moveBy(GameObject& e, int32_t vx, int32_t vy) {
 }
 
 inline int32_t headingToShip(const GameObject& e) { return angleTo(e.x, e.y, ship().x, ship().y); }
+
+// Turns the sprite's angle toward the ship by at most maxStep.
+inline void turnToShip(GameObject& e, int32_t maxStep) { e.angle = turnToward(headingToShip(e), e.angle, maxStep); }
+
+// Kinds that give no bonus keep their multiplier at 1 on every update.
+inline void pinMultiplier(GameObject& e) { e.scoreMultiplier = 1; }
 
 // A heading with its deviation from straight left (512) divided: 2 half-biases it, 4 quarter-biases.
 constexpr int32_t biasedHeading(int32_t heading, int32_t divisor) { return (heading - 512) / divisor + 512; }

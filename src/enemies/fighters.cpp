@@ -89,7 +89,7 @@ void spawnedWeaverAct(GameObject& e) {
 // Turns toward the ship while it gathers speed, then dashes straight on.
 void heavyFighterAct(GameObject& e) {
     if (e.work0 == 0) {
-        e.angle = turnToward(headingToShip(e), e.angle, 5);
+        turnToShip(e, 5);
         if (e.frame % 3 == 0 && e.speed < 40) ++e.speed;
         if (shipNearer(e, 120) || e.x < px(-80) || e.frame > 600) e.work0 = 1;
     } else if (e.speed < 80) {
@@ -222,7 +222,7 @@ void curvingFighterAct(GameObject& e) {
 void huntingFighterAct(GameObject& e) {
     if (shipNearer(e, 80) || e.x < px(40)) e.work0 = 1;
     if (e.work0 == 1) {
-        e.angle = turnToward(headingToShip(e), e.angle, 4);
+        turnToShip(e, 4);
         if (e.frame % 4 == 0) ++e.speed;
         if (e.speed > 36) e.work0 = 2;
     } else if (e.work0 == 2 && e.frame % 4 == 0 && e.speed < 60) {
@@ -290,7 +290,7 @@ void fadingFighter(GameObject& e) {
             startEnemy(f, {.hp = 30, .radius = 14, .speed = 20, .scale = 90});
             f.baseAngle = 512;
         },
-        fadingFighterAct, Burst{40, 9, 2});
+        fadingFighterAct, SPARK_BURST);
 }
 
 void swoopingFighter(GameObject& e) {

@@ -355,10 +355,10 @@ void twinHullCruiserDeath(GameObject& e) {
     swingHulls(e);
     e.y += ONE_PIXEL / 2;
     if (e.phase % 4 == 0) e.animFrame = (e.animFrame + 1) % 4;
-    if (e.phase % 8 == 1 && e.phase <= 25) burstAt(e.x, e.y, Burst{40, 9, 2});
+    if (e.phase % 8 == 1 && e.phase <= 25) burstAt(e.x, e.y, SPARK_BURST);
     if (e.phase > 30) {
-        burstAt(e.x - px(36), e.y, Burst{70, 9, 4});
-        burstAt(e.x + px(36), e.y, Burst{70, 9, 4});
+        burstAt(e.x - px(36), e.y, LARGE_SPARK_BURST);
+        burstAt(e.x + px(36), e.y, LARGE_SPARK_BURST);
         e.state = STATE_FINISHED;
     }
 }
@@ -424,7 +424,7 @@ void heavyRaider(GameObject& e) {
             startEnemy(f, {.hp = 600, .radius = 48, .speed = 40});
             setPart(f, 0, 14, 0, 512, 45, -4);
         },
-        heavyRaiderAct, Burst{100, 2, 6});
+        heavyRaiderAct, BODY_BURST);
 }
 
 void twinHullCruiser(GameObject& e) {

@@ -15,11 +15,6 @@ namespace zx {
 
 namespace {
 
-constexpr Burst SPARK_BURST{40, 9, 2};
-
-// Kinds that give no bonus keep their multiplier at 1 on every update.
-void pinMultiplier(GameObject& e) { e.scoreMultiplier = 1; }
-
 void spinningDasherAct(GameObject& e) {
     switch (e.work0) {
     case 0:
@@ -117,7 +112,7 @@ void podMissileAct(GameObject& e) {
         if (e.frame % 2 == 0 && ++e.speed >= 25) e.work0 = 1;
         break;
     case 1:
-        e.angle = turnToward(headingToShip(e), e.angle, 6);
+        turnToShip(e, 6);
         break;
     default:
         if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 50);
@@ -157,7 +152,7 @@ void circlingSpinnerAct(GameObject& e) {
 // Kind 23: creeps toward the ship firing three-shot spreads, then dashes on.
 void creepingGunshipAct(GameObject& e) {
     if (e.work0 == 0) {
-        e.angle = turnToward(headingToShip(e), e.angle, 5);
+        turnToShip(e, 5);
         if (e.frame % 3 == 0) e.speed = std::min(e.speed + 1, 24);
         if (e.frame > 150) e.work0 = 1;
     } else {
@@ -173,7 +168,7 @@ void creepingGunshipAct(GameObject& e) {
 // Kind 24: homes while it gathers speed, firing ahead, then flies straight on.
 void seekerAct(GameObject& e) {
     if (e.work0 == 0) {
-        e.angle = turnToward(headingToShip(e), e.angle, 4);
+        turnToShip(e, 4);
         if (e.frame % 4 == 0 && ++e.speed > 32) e.work0 = 1;
     } else if (e.frame % 4 == 0) {
         e.speed = std::min(e.speed + 1, 60);
@@ -211,7 +206,7 @@ void homingMissile(GameObject& e, const MissileModel& m) {
             if (f.frame > 280) {
                 if (f.frame % 4 == 0) f.speed = std::min(f.speed + 1, m.topSpeed);
             } else if (f.frame > 10) {
-                f.angle = turnToward(headingToShip(f), f.angle, 6);
+                turnToShip(f, 6);
             }
             moveAlong(f, f.angle);
             advanceFrame(f);
@@ -304,7 +299,7 @@ void risingPodAct(GameObject& e) {
 void fanAimerAct(GameObject& e) {
     switch (e.work0) {
     case 0:
-        e.angle = turnToward(headingToShip(e), e.angle, 8);
+        turnToShip(e, 8);
         e.scale = std::min(e.scale + 2, 100);
         if (--e.speed < 0) {
             e.speed = 0;
@@ -312,7 +307,7 @@ void fanAimerAct(GameObject& e) {
         }
         break;
     case 1:
-        e.angle = turnToward(headingToShip(e), e.angle, 8);
+        turnToShip(e, 8);
         e.baseAngle = e.angle;
         e.work3 -= 8;
         if (e.work3 <= 16) e.work0 = 2;
@@ -381,7 +376,7 @@ void circlingSpinner(GameObject& e) {
             startEnemy(f, {.hp = 480, .radius = 27, .speed = 80});
             f.work1 = f.y <= 0 ? -16 : 16;
         },
-        circlingSpinnerAct, Burst{70, 9, 4});
+        circlingSpinnerAct, LARGE_SPARK_BURST);
 }
 
 void creepingGunship(GameObject& e) {

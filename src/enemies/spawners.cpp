@@ -202,11 +202,11 @@ void circlingLauncher(GameObject& e) {
             f.work2 = ONE_PIXEL;
             f.work4 = 0;
         },
-        circlingLauncherAct, Burst{70, 9, 4});
+        circlingLauncherAct, LARGE_SPARK_BURST);
 }
 
 void dropInBomber(GameObject& e) {
-    e.scoreMultiplier = 1;
+    pinMultiplier(e);
     runEnemy(
         e,
         [](GameObject& f) {
@@ -219,7 +219,7 @@ void dropInBomber(GameObject& e) {
 }
 
 void dropInGunner(GameObject& e) {
-    e.scoreMultiplier = 1;
+    pinMultiplier(e);
     runEnemy(
         e,
         [](GameObject& f) {

@@ -95,16 +95,9 @@ void rockRiderAct(GameObject& e) {
 
 // Its own death: it sinks for 21 frames under scattered bursts, then breaks apart.
 void rockRiderDeath(GameObject& e) {
-    ++e.phase;
-    e.y += ONE_PIXEL / 2;
-    if (e.phase % 4 == 1) {
-        int32_t r1 = rand();
-        int32_t r2 = rand();
-        burstAt(e.x + px(r2 % 128 - 64), e.y + px(r1 % 64 - 32), Burst{70, 0, 2});
-    }
-    if (e.phase <= 20) return;
-    burstAt(e.x - px(50), e.y, Burst{100, 4, 6});
-    burstAt(e.x + px(50), e.y, Burst{100, 4, 6});
+    if (!sinkUnderBursts(e)) return;
+    burstAt(e.x - px(50), e.y, HUGE_BURST);
+    burstAt(e.x + px(50), e.y, HUGE_BURST);
     e.state = STATE_FINISHED;
     returnRider(e, 60, e.work1);
 }
@@ -200,11 +193,11 @@ void launchingRider(GameObject& e) {
             f.partAngle[0] = 512;
             f.partDx[0] = f.partDy[0] = 0;
         },
-        launchingRiderAct, [](GameObject& d) { dieAndReturn(d, Burst{70, 9, 4}, 140, 512); });
+        launchingRiderAct, [](GameObject& d) { dieAndReturn(d, LARGE_SPARK_BURST, 140, 512); });
 }
 
 void splittingCarrier(GameObject& e) {
-    e.scoreMultiplier = 1;
+    pinMultiplier(e);
     runEnemy(
         e,
         [](GameObject& f) {
