@@ -17,29 +17,17 @@ namespace zx {
 
 namespace {
 
-constexpr int32_t px(int32_t pixels) { return pixels * ONE_PIXEL; }
-
-struct Box {
-    int32_t halfW = 0, halfH = 0, offX = 0, offY = 0;
-};
-
 struct SharedStart {
     int32_t hp;
-    Box box1, box2;
+    HitBox box1, box2;
     int32_t scale, speed, baseAngle;
 };
 
 // Facing left whatever the spawn's angle; the heading comes from the kind.
 void startShared(GameObject& o, const SharedStart& s) {
     startEnemy(o, EnemyStart{.hp = s.hp, .speed = s.speed, .scale = s.scale});
-    o.hitHalfW = s.box1.halfW;
-    o.hitHalfH = s.box1.halfH;
-    o.hitOffX = s.box1.offX;
-    o.hitOffY = s.box1.offY;
-    o.hit2HalfW = s.box2.halfW;
-    o.hit2HalfH = s.box2.halfH;
-    o.hit2OffX = s.box2.offX;
-    o.hit2OffY = s.box2.offY;
+    setHitBox(o, s.box1);
+    setHitBox2(o, s.box2);
     o.angle = 512;
     o.baseAngle = s.baseAngle;
 }
@@ -220,19 +208,7 @@ void wreckAct(GameObject& w) {
 
 void approachingGunship(GameObject& g) {
     claimLane(g);
-    switch (g.state) {
-    case STATE_NEW:
-        startGunship(g);
-        break;
-    case STATE_ACTIVE:
-        if (startDelayOver(g)) gunshipAct(g);
-        break;
-    case STATE_DYING:
-        gunshipSinks(g);
-        break;
-    default:
-        break;
-    }
+    runEnemy(g, startGunship, gunshipAct, gunshipSinks);
 }
 
 void approachingEscort(GameObject& e) { runEnemy(e, startEscort, escortAct, LARGE_BURST); }

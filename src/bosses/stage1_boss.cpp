@@ -442,22 +442,12 @@ void actSecondForm(GameObject& m) {
 
 void stage1Body(GameObject& b) {
     easyFireBan = 0;
-    switch (b.state) {
-    case STATE_NEW:
-        startBody(b);
-        break;
-    case STATE_ACTIVE:
-        if (startDelayOver(b)) actBody(b);
-        break;
-    case STATE_DYING:
-        bodyDying(b);
-        break;
-    case STATE_BOSS_4:
+    // The wreck stays two frames in state 4 after its death sequence.
+    if (b.state == STATE_BOSS_4) {
         if (++b.phase > 1) b.state = STATE_FINISHED;
-        break;
-    default:
-        break;
+        return;
     }
+    runEnemy(b, startBody, actBody, bodyDying);
 }
 
 // The arm missile climbs, stops, turns toward the ship while it speeds up, then flies straight.
@@ -562,20 +552,12 @@ void stage1Turret(GameObject& t) {
 void stage1MidBoss(GameObject& m) {
     easyFireBan = 0;
     holdTimeline();
-    if (m.state == STATE_NEW) {
-        startMidBoss(m);
-        return;
-    }
     // At half its hit points it becomes the second form at once, even while dying.
-    if (m.hp <= 6000) {
+    if (m.state != STATE_NEW && m.hp <= 6000) {
         becomeSecondForm(m);
         return;
     }
-    if (m.state == STATE_ACTIVE) {
-        if (startDelayOver(m)) actMidBoss(m);
-    } else if (m.state == STATE_DYING) {
-        deathBurst(m, HUGE_BURST);
-    }
+    runEnemy(m, startMidBoss, actMidBoss, HUGE_BURST);
 }
 
 void stage1MidBossSecond(GameObject& m) {
