@@ -110,8 +110,7 @@ inline int32_t snapToVertical(int32_t heading) {
 // flies off, every 4th frame one step of speed, up to topSpeed. True in the frame it turns.
 inline bool leaveArena(GameObject& e, int32_t heading, int32_t topSpeed) {
     if (e.work0 == 2) {
-        if (e.frame % 4 == 0 && --e.speed < 0) {
-            e.speed = 0;
+        if (slowDownTo(e, 0, 4)) {
             e.work0 = 3;
             e.baseAngle = heading;
             return true;

@@ -120,7 +120,7 @@ void gunshipAct(GameObject& g) {
         if (g.work4 > 0 && g.frame % 2 == 0) {
             growOneStep(g);
             if (g.scale == 100) g.animFrame = 1;
-            g.speed = std::max(g.speed - 1, 0);
+            slowDownTo(g, 0);
         }
     } else {
         leaveLeft(g);
@@ -156,7 +156,7 @@ void escortAct(GameObject& e) {
     if (e.work0 == STEP_APPROACH) {
         if (e.work4 < px(240) && e.frame % 2 == 0) {
             growOneStep(e);
-            e.speed = std::max(e.speed - 1, 0);
+            slowDownTo(e, 0);
         }
     } else {
         leaveLeft(e);
@@ -189,15 +189,12 @@ void startWreck(GameObject& w) {
 void wreckAct(GameObject& w) {
     if (w.work0 < 2 && w.frame > 400) w.work0 = 2;
     if (w.work0 == 0) {
-        if (w.frame % 2 == 0 && ++w.speed > 25) {
-            w.speed = 25;
-            w.work0 = 1;
-        }
+        if (speedUpTo(w, 25, 2)) w.work0 = 1;
     } else if (w.work0 == 1) {
         w.angle = turnToward(912, w.angle, 6);
-        if (w.frame % 4 == 0) w.speed = std::min(w.speed + 1, 100);
-    } else if (w.frame % 4 == 0) {
-        w.speed = std::min(w.speed + 1, 200);
+        speedUpTo(w, 100, 4);
+    } else {
+        speedUpTo(w, 200, 4);
     }
     moveBy(w, cosTable[w.angle] * w.speed, sinTable[w.angle] * w.speed);
     advanceFrame(w);

@@ -458,30 +458,19 @@ void stage1ArmMissile(GameObject& b) {
         m.angle = 768;
     };
     auto act = [](GameObject& m) {
-        bool even = m.frame % 2 == 0;
-        bool fourth = m.frame % 4 == 0;
         switch (m.work0) {
         case 0:
-            if (even && ++m.speed > 30) {
-                m.speed = 30;
-                m.work0 = 1;
-            }
+            if (speedUpTo(m, 30, 2)) m.work0 = 1;
             break;
         case 1:
-            if (even && --m.speed < 0) {
-                m.speed = 0;
-                m.work0 = 2;
-            }
+            if (slowDownTo(m, 0, 2)) m.work0 = 2;
             break;
         case 2:
             turnToShip(m, 6);
-            if (fourth && ++m.speed > 70) {
-                m.speed = 70;
-                m.work0 = 3;
-            }
+            if (speedUpTo(m, 70, 4)) m.work0 = 3;
             break;
         default:
-            if (fourth) m.speed = std::min(m.speed + 1, 70);
+            speedUpTo(m, 70, 4);
             break;
         }
         moveAlong(m, m.angle);
@@ -499,21 +488,17 @@ void stage1Pod(GameObject& b) {
         m.angle = 512;
     };
     auto act = [](GameObject& m) {
-        bool fourth = m.frame % 4 == 0;
         if (m.frame > 600 && m.work0 < 2) m.work0 = 2;
         switch (m.work0) {
         case 0:
-            if (m.frame % 2 == 0 && ++m.speed > 25) {
-                m.speed = 25;
-                m.work0 = 1;
-            }
+            if (speedUpTo(m, 25, 2)) m.work0 = 1;
             break;
         case 1:
             turnToShip(m, 6);
-            if (fourth) m.speed = std::min(m.speed + 1, 25);
+            speedUpTo(m, 25, 4);
             break;
         default:
-            if (fourth) m.speed = std::min(m.speed + 1, 50);
+            speedUpTo(m, 50, 4);
             break;
         }
         moveAlong(m, m.angle);

@@ -201,6 +201,21 @@ inline void brakeTowardShip(GameObject& e) {
     e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
 }
 
+// One step of speed up toward top on the frames that are a multiple of every. True when the step
+// would have passed top, where the speed stays: the end of a leg that gathers speed.
+inline bool speedUpTo(GameObject& e, int32_t top, int32_t every = 1) {
+    if (e.frame % every != 0 || ++e.speed <= top) return false;
+    e.speed = top;
+    return true;
+}
+
+// The same braking: true when the step would have gone below floor, where the speed stays.
+inline bool slowDownTo(GameObject& e, int32_t floor, int32_t every = 1) {
+    if (e.frame % every != 0 || --e.speed >= floor) return false;
+    e.speed = floor;
+    return true;
+}
+
 // Kinds that ride the scenery drift left with the ground unless the scroll is paused.
 inline void scrollWithGround(GameObject& e) {
     if (scrollPaused == 0) e.x -= scrollSpeed;

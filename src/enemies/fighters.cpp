@@ -44,7 +44,7 @@ void weavingFighterAct(GameObject& e) {
     int32_t toShip = headingToShip(e);
     if (e.work0 == 0) {
         if (e.frame % 2 == 0) {
-            e.speed = std::max(e.speed - 1, 10);
+            slowDownTo(e, 10);
             swingWeave(e, -30, 30);
         }
         if (shipNearer(e, 120) || e.x < px(60)) {
@@ -67,7 +67,7 @@ void weavingFighterAct(GameObject& e) {
 void spawnedWeaverAct(GameObject& e) {
     if (e.work0 == 0) {
         if (e.frame % 2 == 0) {
-            e.speed = std::max(e.speed - 1, 24);
+            slowDownTo(e, 24);
             // The swing leans toward the ship's height.
             bool above = e.y <= ship().y;
             swingWeave(e, above ? -10 : -30, above ? 30 : 10);
@@ -152,18 +152,18 @@ void loopingFighterAct(GameObject& e) {
     case 1:
     case 3:
         e.baseAngle = turnToward(e.work2, e.baseAngle, 8);
-        e.speed = std::max(e.speed - 1, 40);
+        slowDownTo(e, 40);
         if (std::abs(angleDiff(e.work2, e.baseAngle)) <= 4) ++e.work0;
         break;
     case 2:
-        e.speed = std::min(e.speed + 1, 60);
+        speedUpTo(e, 60);
         if (passes(e, v.second)) {
             e.work0 = 3;
             e.work2 = v.second.target;
         }
         break;
     default:
-        e.speed = std::min(e.speed + 1, 60);
+        speedUpTo(e, 60);
         break;
     }
     moveAlong(e, e.baseAngle);
@@ -201,7 +201,7 @@ void swoopingFighterAct(GameObject& e) {
         }
         if (e.baseAngle == 512) e.work0 = 1;
     } else {
-        e.speed = std::min(e.speed + 1, 90);
+        speedUpTo(e, 90);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);

@@ -63,18 +63,18 @@ void turretGunshipAct(GameObject& e) {
     int32_t heading = headingToShip(e);
     switch (e.work0) {
     case 0:
-        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 24);
+        speedUpTo(e, 24, 2);
         if (shipNearer(e, 120) || e.x < px(200)) e.work0 = 1;
         break;
     case 1:
         // It backs off: the speed runs down to -4.
-        if (e.frame % 2 == 0) e.speed = std::max(e.speed - 1, -4);
+        slowDownTo(e, -4, 2);
         e.work2 = e.baseAngle;
         if (++e.work3 > 120) e.work0 = 2;
         break;
     default:
         heading = wrapAngle(e.work2 + 512);
-        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 30);
+        speedUpTo(e, 30, 2);
         break;
     }
     turretGunshipFly(e, heading);
@@ -106,15 +106,15 @@ void sweepingGunshipAct(GameObject& e) {
         if (e.frame % 4 == 0) {
             if (heading >= 128 && heading <= 896) {
                 int32_t floor = std::abs(e.y - ship().y) < px(60) ? 8 : 16;
-                e.speed = std::max(e.speed - 1, floor);
+                slowDownTo(e, floor);
             } else {
-                e.speed = std::min(e.speed + 1, 32);
+                speedUpTo(e, 32);
             }
         }
         if (sweptPast(e)) e.work0 = 1;
     } else {
         heading = e.work1 > 0 ? 448 : 576;
-        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 45);
+        speedUpTo(e, 45, 4);
     }
     turretGunshipFly(e, heading);
 }
@@ -148,7 +148,7 @@ void lightTurretShipAct(GameObject& e) {
         break;
     }
     default:
-        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 60);
+        speedUpTo(e, 60, 2);
         break;
     }
     e.baseAngle = turnToward(heading, e.baseAngle, 6);
@@ -198,7 +198,7 @@ void raid(GameObject& e, const RaiderModel& m) {
                 e.baseAngle = nextLegHeading(e);
             }
         } else if (e.frame % m.slowEvery == 0) {
-            e.speed = std::max(e.speed - 1, 12);
+            slowDownTo(e, 12);
         }
         e.work1 += 127 * e.speed;
         if (e.work1 > LEG_LENGTH) {
@@ -212,14 +212,13 @@ void raid(GameObject& e, const RaiderModel& m) {
         // A pause runs out before the craft turns to leave.
         if (e.work2 > 0) {
             --e.work2;
-        } else if (e.frame % m.withdrawSlowEvery == 0 && --e.speed < 0) {
-            e.speed = 0;
+        } else if (slowDownTo(e, 0, m.withdrawSlowEvery)) {
             e.baseAngle = 512;
             e.work0 = 2;
         }
         break;
     default:
-        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 40);
+        speedUpTo(e, 40, 4);
         break;
     }
 }
@@ -256,20 +255,16 @@ void raiderAct(GameObject& e) {
 void brakingRaiderAct(GameObject& e) {
     switch (e.work0) {
     case 0:
-        if (e.frame % 2 == 0 && --e.speed < 12) {
-            e.speed = 12;
-            e.work0 = 1;
-        }
+        if (slowDownTo(e, 12, 2)) e.work0 = 1;
         break;
     case 1:
-        if (e.frame % 2 == 0 && --e.speed < 0) {
-            e.speed = 0;
+        if (slowDownTo(e, 0, 2)) {
             e.baseAngle = 512;
             e.work0 = 2;
         }
         break;
     default:
-        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 40);
+        speedUpTo(e, 40, 2);
         break;
     }
     flyRaider(e);
@@ -330,13 +325,13 @@ void twinHullCruiserAct(GameObject& e) {
         if (e.frame > 360) e.work0 = 2;
         break;
     case 2:
-        if (e.frame % 2 == 0) e.speed = std::max(e.speed - 1, 0);
+        slowDownTo(e, 0, 2);
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 4);
         moveAlong(e, e.baseAngle);
         if (e.speed == 0) e.work0 = 3;
         break;
     default:
-        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 30);
+        speedUpTo(e, 30, 2);
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 8);
         moveAlong(e, e.baseAngle);
         break;

@@ -19,8 +19,7 @@ void spinningDasherAct(GameObject& e) {
     switch (e.work0) {
     case 0:
         e.work1 = 16;
-        if (e.frame % 2 == 0 && --e.speed < 0) {
-            e.speed = 0;
+        if (slowDownTo(e, 0, 2)) {
             e.work2 = 0;
             e.work0 = 1;
         }
@@ -57,13 +56,13 @@ void homingCraftAct(GameObject& e) {
         break;
     case 1: {
         int32_t wander = wrapAngle(headingToShip(e) + rand() % 128 - 64);
-        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 24);
+        speedUpTo(e, 24, 2);
         e.baseAngle = turnToward(biasedHeading(wander, 2), e.baseAngle, 3);
         if (e.frame > 80) e.work0 = 2;
         break;
     }
     default:
-        if (e.frame % 2 == 0) e.speed = std::min(e.speed + 1, 60);
+        speedUpTo(e, 60, 2);
         e.baseAngle = turnToward(headingToShip(e), e.baseAngle, 3);
         break;
     }
@@ -84,12 +83,9 @@ void homingCraftAct(GameObject& e) {
 // Stage 4's kind 13: a mine left by a bomb, drifting left ever faster.
 void mineAct(GameObject& e) {
     if (e.work0 == 0) {
-        if (e.frame % 2 == 0 && ++e.speed > 25) {
-            e.speed = 25;
-            e.work0 = 1;
-        }
-    } else if (e.frame > 320 && e.frame % 4 == 0) {
-        e.speed = std::min(e.speed + 1, 50);
+        if (speedUpTo(e, 25, 2)) e.work0 = 1;
+    } else if (e.frame > 320) {
+        speedUpTo(e, 50, 4);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
@@ -115,7 +111,7 @@ void podMissileAct(GameObject& e) {
         turnToShip(e, 6);
         break;
     default:
-        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 50);
+        speedUpTo(e, 50, 4);
         break;
     }
     moveAlong(e, e.angle);
@@ -131,11 +127,11 @@ void circlingSpinnerAct(GameObject& e) {
         brakeTowardShip(e);
         break;
     case 1:
-        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 30);
+        speedUpTo(e, 30, 4);
         e.baseAngle = wrapAngle(e.baseAngle + e.work1);
         break;
     default:
-        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 60);
+        speedUpTo(e, 60, 4);
         e.baseAngle = turnToward(512, e.baseAngle, 2);
         break;
     }
@@ -153,10 +149,10 @@ void circlingSpinnerAct(GameObject& e) {
 void creepingGunshipAct(GameObject& e) {
     if (e.work0 == 0) {
         turnToShip(e, 5);
-        if (e.frame % 3 == 0) e.speed = std::min(e.speed + 1, 24);
+        speedUpTo(e, 24, 3);
         if (e.frame > 150) e.work0 = 1;
     } else {
-        e.speed = std::min(e.speed + 1, 50);
+        speedUpTo(e, 50);
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
@@ -170,8 +166,8 @@ void seekerAct(GameObject& e) {
     if (e.work0 == 0) {
         turnToShip(e, 4);
         if (e.frame % 4 == 0 && ++e.speed > 32) e.work0 = 1;
-    } else if (e.frame % 4 == 0) {
-        e.speed = std::min(e.speed + 1, 60);
+    } else {
+        speedUpTo(e, 60, 4);
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
@@ -204,7 +200,7 @@ void homingMissile(GameObject& e, const MissileModel& m) {
         },
         [&m](GameObject& f) {
             if (f.frame > 280) {
-                if (f.frame % 4 == 0) f.speed = std::min(f.speed + 1, m.topSpeed);
+                speedUpTo(f, m.topSpeed, 4);
             } else if (f.frame > 10) {
                 turnToShip(f, 6);
             }
@@ -243,14 +239,14 @@ void recoilingCraftAct(GameObject& e) {
         switch (e.work0) {
         case 0:
             e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 2);
-            if (e.frame % 2 == 0) e.speed = std::max(e.speed - 1, 2);
+            slowDownTo(e, 2, 2);
             if (e.frame > 160) e.work0 = 1;
             break;
         case 1:
-            if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 60);
+            speedUpTo(e, 60, 4);
             break;
         default:
-            e.speed = std::min(e.speed + 1, 60);
+            speedUpTo(e, 60);
             e.angle = wrapAngle(e.angle + e.work1);
             if (e.frame % 3 == 0) ++e.work1;
             break;
@@ -301,10 +297,7 @@ void fanAimerAct(GameObject& e) {
     case 0:
         turnToShip(e, 8);
         e.scale = std::min(e.scale + 2, 100);
-        if (--e.speed < 0) {
-            e.speed = 0;
-            e.work0 = 1;
-        }
+        if (slowDownTo(e, 0)) e.work0 = 1;
         break;
     case 1:
         turnToShip(e, 8);

@@ -76,13 +76,13 @@ void circlingLauncherAct(GameObject& e) {
         brakeTowardShip(e);
         break;
     case 1:
-        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 20);
+        speedUpTo(e, 20, 4);
         e.work2 = std::max(e.work2 - 8, 0);
         e.baseAngle = wrapAngle(e.baseAngle + e.work1);
         if (e.frame > 640) e.work0 = 2;
         break;
     default:
-        if (e.frame % 4 == 0) e.speed = std::min(e.speed + 1, 60);
+        speedUpTo(e, 60, 4);
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 3), e.baseAngle, 16);
         break;
     }
@@ -116,10 +116,10 @@ constexpr EnemyStart DROP_IN{.timer = 30, .points = 320, .keepsHp = true};
 // dropping bombs all the way.
 void bomberAct(GameObject& e) {
     if (e.work0 == 0) {
-        if (e.frame % 8 == 0) e.speed = std::max(e.speed - 1, 15);
+        slowDownTo(e, 15, 8);
         if (e.x > 0) e.work0 = 1;
-    } else if (e.frame % 4 == 0) {
-        e.speed = std::min(e.speed + 1, 50);
+    } else {
+        speedUpTo(e, 50, 4);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
@@ -133,7 +133,7 @@ void sweepingGunnerAct(GameObject& e) {
     if (e.work0 == 0) {
         if (e.x > px(80)) e.work0 = 1;
     } else if (e.frame % 2 == 0) {
-        e.speed = std::max(e.speed - 1, -40);
+        slowDownTo(e, -40);
     }
     moveBy(e, 127 * e.speed, 127 * e.work1);
     advanceFrame(e);

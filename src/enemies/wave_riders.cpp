@@ -40,13 +40,13 @@ void rideWave(GameObject& e, int32_t amplitude) {
 // The bob's phase steps on frames that are multiples of phaseEvery: one full bob in 64 steps.
 void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery) {
     if (e.work0 == SETTLED) {
-        if (e.frame % 2 == 0) e.speed = std::max(e.speed - 1, 0);
+        slowDownTo(e, 0, 2);
         if (e.speed == 0 && e.x < 0) {
             e.work0 = LEAVING;
             e.baseAngle = 512;
         }
     } else if (e.work0 == LEAVING) {
-        e.speed = std::min(e.speed + 1, 40);
+        speedUpTo(e, 40);
     }
     if (e.work0 == GLIDING && std::abs(e.work4) < px(e.work1)) e.work0 = SETTLED;
     if (e.frame % phaseEvery == 0) e.work3 = (e.work3 + 16) % 1024;
@@ -121,7 +121,7 @@ void launchingRiderAct(GameObject& e) {
 // leaving); work5 is the direction the bob turns.
 void splittingCarrierAct(GameObject& e) {
     if (e.work0 == 0) {
-        if (e.frame % 4 == 0) e.speed = std::max(e.speed - 1, 8);
+        slowDownTo(e, 8, 4);
         if (e.y < ship().y - px(8)) {
             e.baseAngle = turnToward(256, e.baseAngle, 6);
         } else if (e.y > ship().y + px(8)) {
@@ -132,7 +132,7 @@ void splittingCarrierAct(GameObject& e) {
             e.work0 = 1;
         }
     } else {
-        e.speed = std::min(e.speed + 1, 40);
+        speedUpTo(e, 40);
     }
     if (e.frame % 2 == 0) e.work3 = wrapAngle(e.work3 + 16 * e.work5);
     int32_t xPixels = e.x / ONE_PIXEL;
