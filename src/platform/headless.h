@@ -20,7 +20,7 @@ struct LogEntry {
     int value = 0;  // sound: volume or play mode
 };
 
-// Back to the state of a fresh process: no handles, no input, clock at 0, no log, no hook.
+// Back to the state of a fresh process: no handles, no input, the clock at its start, no log, no hook.
 void reset();
 
 // When true (the default) only files that exist load; false pretends every image and sound exists.

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <map>
+#include <utility>
 #include <sys/stat.h>
 
 namespace zx {
@@ -65,31 +66,30 @@ Sound* sound(SoundHandle h) {
     return it == st().sounds.end() ? nullptr : &it->second;
 }
 
-void logDraw(const char* op, const Image& img, int x, int y, double scale, double angle) {
-    if (!st().logging) return;
-    headless::LogEntry e;
-    e.op = op;
-    e.sheet = img.sheet;
-    e.srcX = img.x;
-    e.srcY = img.y;
-    e.srcW = img.w;
-    e.srcH = img.h;
-    e.x = x;
-    e.y = y;
-    e.scale = scale;
-    e.angle = angle;
+// A drawing goes into the log with the blending in force.
+void logBlended(headless::LogEntry e) {
     e.blend = st().blend;
     e.blendParam = st().blendParam;
-    st().log.push_back(e);
+    st().log.push_back(std::move(e));
+}
+
+void logDraw(const char* op, const Image& img, int x, int y, double scale, double angle) {
+    if (!st().logging) return;
+    logBlended({.op = op,
+                .sheet = img.sheet,
+                .srcX = img.x,
+                .srcY = img.y,
+                .srcW = img.w,
+                .srcH = img.h,
+                .x = x,
+                .y = y,
+                .scale = scale,
+                .angle = angle});
 }
 
 void logSound(const char* op, const Sound& s, int value) {
     if (!st().logging) return;
-    headless::LogEntry e;
-    e.op = op;
-    e.sheet = s.path;
-    e.value = value;
-    st().log.push_back(e);
+    st().log.push_back({.op = op, .sheet = s.path, .value = value});
 }
 
 }  // namespace
@@ -159,31 +159,12 @@ void drawImageRotated(int cx, int cy, double scale, double angle, ImageHandle ha
 
 void drawBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     if (!st().logging) return;
-    headless::LogEntry e;
-    e.op = "box";
-    e.x = x1;
-    e.y = y1;
-    e.x2 = x2;
-    e.y2 = y2;
-    e.colour = colour;
-    e.filled = filled;
-    e.blend = st().blend;
-    e.blendParam = st().blendParam;
-    st().log.push_back(e);
+    logBlended({.op = "box", .sheet = "", .x = x1, .y = y1, .x2 = x2, .y2 = y2, .colour = colour, .filled = filled});
 }
 
 void drawCircle(int x, int y, int radius, uint32_t colour, int filled) {
     if (!st().logging) return;
-    headless::LogEntry e;
-    e.op = "circle";
-    e.x = x;
-    e.y = y;
-    e.x2 = radius;
-    e.colour = colour;
-    e.filled = filled;
-    e.blend = st().blend;
-    e.blendParam = st().blendParam;
-    st().log.push_back(e);
+    logBlended({.op = "circle", .sheet = "", .x = x, .y = y, .x2 = radius, .colour = colour, .filled = filled});
 }
 
 uint32_t makeColor(int r, int g, int b) {
