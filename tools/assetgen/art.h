@@ -44,6 +44,8 @@ void paintScene(cairo_t* cr, const Cell& c);       // art_scenes.cpp: portraits,
 
 // The family that paints a role.
 Painter painterFor(Role role);
+// Paints a cell: a cell of a stage's image set as that stage's art says, else by its role's family.
+void paintCell(cairo_t* cr, const Cell& c);
 
 // Shared pictures that several families draw.
 void drawPartEmblem(cairo_t* cr, int part, double cx, double cy, double r);  // art_text.cpp

@@ -1,4 +1,5 @@
 #include "art.h"
+#include "stages/stage_assets.h"
 
 #include <algorithm>
 
@@ -36,6 +37,14 @@ Painter painterFor(Role role) {
         default:
             return paintText;
     }
+}
+
+void paintCell(cairo_t* cr, const Cell& c) {
+    if (c.stage >= 1) {
+        const StageArt& stage = stageArt(c.stage);
+        if (stage.sprite != nullptr && stage.sprite(cr, c)) return;
+    }
+    painterFor(c.role())(cr, c);
 }
 
 void paintStandIn(cairo_t* cr, const Cell& c) {

@@ -1,5 +1,6 @@
 // Art: the font, digits, plates, HUD pieces and the words of the signs and stage titles.
 #include "art.h"
+#include "stages/stage_assets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,15 +26,6 @@ const char* const LABELS[] = {
 };
 const char* const MENU_ITEMS[] = {"PLAY", "PRACTICE", "REPLAY", "EXIT"};
 const char* const RANKS[] = {"ROOKIE", "PILOT", "ACE", "LEGEND"};
-const char* const STAGE_TITLES[] = {"", "DAWN COAST", "OPEN SKY", "SAND RUINS", "IRON FLEET", "NIGHT WORKS",
-                                    "THE FORTRESS"};
-const char* const STAGE_TAGLINES[] = {"",
-                                      "The raid begins where the sea meets the sun",
-                                      "Above the clouds, nowhere to hide",
-                                      "Old stones remember older wars",
-                                      "A wall of steel on the open ocean",
-                                      "The furnaces never sleep",
-                                      "Into the heart of ZEPHRONAX"};
 struct Message {
     const char* lines[3];
 };
@@ -189,9 +181,9 @@ void paintSubtitle(cairo_t* cr, const Cell& c) {
     cairo_rectangle(cr, 0, c.h - 14, c.w, 2);
     cairo_fill(cr);
     cairo_pattern_destroy(band);
-    boxText(cr, STAGE_TITLES[stage], 40, 18, c.w - 80, 52, WHITE, accent, INK, 48);
-    double size = fitSize(cr, STAGE_TAGLINES[stage], c.w - 120, 20, 17, false);
-    outlinedText(cr, STAGE_TAGLINES[stage], c.w / 2, 88, size, ICE, INK, 1.5, 1, false);
+    boxText(cr, stageArt(stage).title, 40, 18, c.w - 80, 52, WHITE, accent, INK, 48);
+    double size = fitSize(cr, stageArt(stage).tagline, c.w - 120, 20, 17, false);
+    outlinedText(cr, stageArt(stage).tagline, c.w / 2, 88, size, ICE, INK, 1.5, 1, false);
 }
 
 void paintLoadingWords(cairo_t* cr, const Cell& c) {

@@ -40,7 +40,7 @@ void paintItem(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, 0, 0, it.r.w, it.r.h);
     cairo_clip(cr);
     Cell cell = cellOf(it);
-    art::painterFor(it.cut->role)(cr, cell);
+    art::paintCell(cr, cell);
     cairo_restore(cr);
 }
 

@@ -9,33 +9,6 @@ RGB mix(RGB a, RGB b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.
 RGB lighten(RGB c, double t) { return mix(c, {1, 1, 1}, t); }
 RGB darken(RGB c, double t) { return mix(c, {0, 0, 0}, t); }
 
-const Palette& stagePalette(int stage) {
-    static const Palette palettes[7] = {
-        // Shared pictures: gunmetal with crimson trim.
-        {hex(0x8a93a6), hex(0x3b4252), hex(0xd23c3c), hex(0xffb347), hex(0x7fd3ff), hex(0x20304a), hex(0x5a6a88),
-         hex(0x40485a), hex(0x20242e), hex(0xa0a8b8)},
-        // 1 coast at dawn: warm sand hulls, rose trim, peach sky over a teal sea.
-        {hex(0xc9a27a), hex(0x5e4330), hex(0xe0566b), hex(0xffd36b), hex(0x8fe3ff), hex(0x3d3f78), hex(0xffb08a),
-         hex(0x2f7f86), hex(0x17434b), hex(0xffd9b8)},
-        // 2 open sky: white and sky-blue hulls, orange trim.
-        {hex(0xdfe7f2), hex(0x55708f), hex(0xff8a3d), hex(0xfff07a), hex(0x5cc8ff), hex(0x4d6fe0), hex(0x8d9af5),
-         hex(0xe8f0ff), hex(0x9fb2d8), hex(0xffffff)},
-        // 3 desert ruins: ochre and olive, turquoise lamps.
-        {hex(0xb58a4c), hex(0x4f3a1e), hex(0x6f7d3c), hex(0x3ff0d0), hex(0x9af7e6), hex(0xe7a04f), hex(0xffd58e),
-         hex(0xd9a45c), hex(0x8a5a2b), hex(0xfff0c8)},
-        // 4 ocean fleet: naval grey, red waterline, sodium lamps.
-        {hex(0x7d8c99), hex(0x2e3944), hex(0xc23b3b), hex(0xffc04d), hex(0x9fd8ff), hex(0x16395c), hex(0x4f86b8),
-         hex(0x1f5f8b), hex(0x0c2a44), hex(0xb8d8f0)},
-        // 5 industrial night: dark steel, hazard yellow, magenta lamps.
-        {hex(0x5d6270), hex(0x1f2129), hex(0xf2c230), hex(0xff4fd8), hex(0xff9af0), hex(0x0b0d1e), hex(0x2a2150),
-         hex(0x2b2d36), hex(0x121319), hex(0x6a5a9a)},
-        // 6 space fortress: violet alloy, cyan lights.
-        {hex(0x8574b8), hex(0x2c2350), hex(0x45e3ff), hex(0x6dfcff), hex(0xc7a6ff), hex(0x05040f), hex(0x1a1040),
-         hex(0x3a3260), hex(0x15102a), hex(0x8f7cff)},
-    };
-    return palettes[std::clamp(stage, 0, 6)];
-}
-
 RGB partColour(int part) {
     static const RGB colours[4] = {hex(0xe8453c), hex(0x3fd46a), hex(0xf5d63a), hex(0xff8f2a)};
     return colours[std::clamp(part, 0, 3)];

@@ -21,7 +21,8 @@ RGB mix(RGB a, RGB b, double t);
 RGB lighten(RGB c, double t);  // toward white
 RGB darken(RGB c, double t);   // toward black
 
-// One palette per stage (0: the neutral set used by pictures shared by every stage).
+// One palette per stage (0: the neutral set used by pictures shared by every stage); each stage's
+// own is in its art file (stages/stageN_art.cpp).
 struct Palette {
     RGB hull;     // main body colour of machines
     RGB hullDark;
