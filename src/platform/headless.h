@@ -9,7 +9,7 @@
 namespace zx::headless {
 
 struct LogEntry {
-    std::string op;     // "image", "rotated", "box", "circle", "play", "stop", "loop", "volume"
+    std::string op;     // "image", "rotated", "box", "circle", "last picture", "play", "stop", "loop", "volume"
     std::string sheet;  // path of the sheet behind the handle ("" for boxes and circles)
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
     int x = 0, y = 0, x2 = 0, y2 = 0;  // position (box: both corners; circle: x2 = radius)
@@ -30,6 +30,8 @@ void setPad(int bits);
 void setMouse(int bits);
 void setKey(int keyCode, bool down);
 void setAnswerYes(bool yes);
+// pausePressed answers 1 until the next processEvents: call it from the frame hook.
+void pressPause();
 // startKit then fails as it does without a display.
 void setStartFails(bool fails);
 
@@ -52,6 +54,9 @@ int endKitCalls();
 int freeAllImagesCalls();
 int freeAllSoundsCalls();
 int flips();
+bool soundsPaused();
+int scaleMode();
+const std::string& screenshotFolder();
 int loadCalls();  // images and sounds asked for, found or not
 int liveImages();
 int liveSounds();

@@ -22,6 +22,10 @@ constexpr int BLEND_NONE = 0;
 constexpr int BLEND_ALPHA = 1;
 constexpr int BLEND_ADD = 2;
 
+// How the picture is scaled to the window or screen (setScaleMode); it always keeps 4:3.
+constexpr int SCALE_INTEGER = 0;  // whole steps, so every pixel stays sharp and square
+constexpr int SCALE_FILL = 1;     // the largest rectangle that fits
+
 // Play modes of playSound.
 constexpr int PLAY_ONCE = 1;
 constexpr int PLAY_LOOP = 3;
@@ -29,6 +33,7 @@ constexpr int PLAY_LOOP = 3;
 // Window and kit.
 bool askYesNo(const char* text, const char* caption);
 void useWindowedMode();
+// The picture keeps its 4:3 shape in a resized window, whatever stretch says.
 void setWindowResizable(int resizable, int stretch);
 void setWindowTitle(const char* title);
 int startKit();  // 0, or -1 when the kit cannot start (no display)
@@ -70,5 +75,17 @@ void freeAllSounds();
 int isKeyDown(int keyCode);
 int readPad();           // 1 down, 2 left, 4 right, 8 up, 0x10 Z (pad 1), 0x20 X (pad 2), ... pad n: 1 << (n + 3)
 int readMouseButtons();  // 1 left, 2 right
+
+// The player's comforts around the game; none of them reaches the simulation. The window answers
+// its own keys while events are pumped: Alt+Enter and F11 switch full screen, F12 saves the picture
+// last shown as a PNG into the screenshot folder and says where on standard error.
+void setScaleMode(int mode);
+void setScreenshotFolder(const char* folder);  // created when the first screenshot is saved
+// 1 when the pause key (P, or a pad's Start) was pressed during the last processEvents.
+int pausePressed();
+// Copies the picture last shown into the back buffer, to draw over it again.
+void drawLastPicture();
+// 1 holds every sound where it is; 0 lets them play on.
+void pauseAllSounds(int paused);
 
 }  // namespace zx

@@ -41,9 +41,9 @@ start_display() { start_xvfb || fail "no X server"; }
 
 xwin() { /usr/bin/python3 "$E2E_DIR/xwin.py" "$@"; }
 
-# The game runs from its folder, as it expects.
+# The game runs from its folder, with the arguments given.
 start_game() {
-    (cd "$GAME_DIR" && exec "$GAME") >"$WORK/game.log" 2>&1 &
+    (cd "$GAME_DIR" && exec "$GAME" "$@") >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
 }
 
@@ -69,17 +69,32 @@ press() {
     xdotool key "$2" 2>/dev/null
 }
 
-# Starts the game, finds the window-mode question and answers No with Escape; WINDOW is then the
-# game window's id.
-start_windowed_game() {
-    start_game
+# Starts the game, finds the window-mode question and answers it with a key (Escape: No, Return:
+# Yes); WINDOW is then the game window's id.
+start_game_answering() {
+    start_game "${@:2}"
     local box
     box=$(window_titled 15 "$BOX_CAPTION")
-    press "$box" Escape
+    press "$box" "$1"
     WINDOW=$(window_titled 15 ZEPHRONAX)
 }
 
+start_windowed_game() { start_game_answering Escape "$@"; }
+
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# take_screenshot: presses F12 in the game window and prints the file the game says it saved.
+take_screenshot() {
+    local before
+    before=$(grep -c "screenshot saved to" "$WORK/game.log" || true)
+    press "$WINDOW" F12
+    wait_until 5 bash -c "[ \$(grep -c 'screenshot saved to' '$WORK/game.log') -gt $before ]" ||
+        fail "no screenshot saved after F12"
+    grep "screenshot saved to" "$WORK/game.log" | tail -n1 | sed 's/.*screenshot saved to //'
+}
+
+# lit_area FILE: the smallest rectangle holding every pixel that is not black, as W H X Y.
+lit_area() { convert "$1" -fuzz 2% -trim -format '%w %h %X %Y\n' info: | tr -d '+'; }
 
 # screenshot_has_content FILE: prints how bright the picture is; succeeds when anything is lit.
 screenshot_has_content() {

@@ -64,9 +64,10 @@ TEST(SdlMapping, ControllerButtonsAreBitsFourOnward) {
     EXPECT_EQ(only(SDL_CONTROLLER_BUTTON_GUIDE), 0);
     EXPECT_EQ(padFromController([](SDL_GameControllerButton) { return false; }, -20000, 0), PAD_LEFT);
 
+    // Nine buttons of their own; the eighth place is empty, as Start pauses instead.
     std::set<int> bits;
     for (SDL_GameControllerButton b : CONTROLLER_BUTTONS) bits.insert(only(b));
-    EXPECT_EQ(bits.size(), 10u);
+    EXPECT_EQ(bits, (std::set<int>{0, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x1000, 0x2000}));
 }
 
 TEST(SdlMapping, PlainJoystickUsesTenButtonsHatAndStick) {
@@ -78,12 +79,66 @@ TEST(SdlMapping, PlainJoystickUsesTenButtonsHatAndStick) {
     EXPECT_EQ(padFromJoystick(pressed(-1), 4, SDL_HAT_RIGHTUP, 0, 30000), PAD_RIGHT | PAD_UP | PAD_DOWN);
 }
 
-TEST(SdlMapping, PictureStretchesOrKeepsItsShape) {
-    auto same = [](SDL_Rect a, SDL_Rect b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
-    EXPECT_TRUE(same(pictureRect(900, 400, true, 640, 480), SDL_Rect{0, 0, 900, 400}));
-    EXPECT_TRUE(same(pictureRect(1920, 1080, false, 640, 480), SDL_Rect{240, 0, 1440, 1080}));
-    EXPECT_TRUE(same(pictureRect(1280, 1024, false, 640, 480), SDL_Rect{0, 32, 1280, 960}));
-    EXPECT_TRUE(same(pictureRect(640, 480, false, 640, 480), SDL_Rect{0, 0, 640, 480}));
+TEST(SdlMapping, PictureKeepsItsShapeInWholeStepsOrFilling) {
+    struct Case {
+        int w, h, mode;
+        SDL_Rect expected;
+    };
+    const Case cases[] = {
+        // Whole steps: the largest multiple that fits, in the middle.
+        {640, 480, SCALE_INTEGER, {0, 0, 640, 480}},
+        {1280, 960, SCALE_INTEGER, {0, 0, 1280, 960}},
+        {1920, 1080, SCALE_INTEGER, {320, 60, 1280, 960}},
+        {1280, 1024, SCALE_INTEGER, {0, 32, 1280, 960}},
+        {1024, 768, SCALE_INTEGER, {192, 144, 640, 480}},
+        {3840, 2160, SCALE_INTEGER, {640, 120, 2560, 1920}},
+        {1279, 959, SCALE_INTEGER, {319, 239, 640, 480}},
+        {900, 400, SCALE_INTEGER, {183, 0, 533, 400}},  // smaller than the picture: the largest fit
+        // Fill: the largest 4:3 rectangle.
+        {1920, 1080, SCALE_FILL, {240, 0, 1440, 1080}},
+        {1280, 1024, SCALE_FILL, {0, 32, 1280, 960}},
+        {1024, 768, SCALE_FILL, {0, 0, 1024, 768}},
+        {900, 400, SCALE_FILL, {183, 0, 533, 400}},
+        {0, 0, SCALE_FILL, {0, 0, 0, 0}},
+        {-5, 480, SCALE_INTEGER, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SDL_Rect r = pictureRect(c.w, c.h, c.mode, 640, 480);
+        EXPECT_TRUE(r.x == c.expected.x && r.y == c.expected.y && r.w == c.expected.w && r.h == c.expected.h)
+            << c.w << "x" << c.h << " mode " << c.mode << ": got " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+    }
+}
+
+TEST(SdlMapping, WindowKeysAndPause) {
+    struct Case {
+        SDL_Scancode key;
+        Uint16 modifiers;
+        WindowKey action;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_F11, KMOD_NONE, WindowKey::fullScreen},     {SDL_SCANCODE_RETURN, KMOD_LALT, WindowKey::fullScreen},
+        {SDL_SCANCODE_RETURN, KMOD_RALT, WindowKey::fullScreen},  {SDL_SCANCODE_KP_ENTER, KMOD_LALT, WindowKey::fullScreen},
+        {SDL_SCANCODE_RETURN, KMOD_NONE, WindowKey::none},        {SDL_SCANCODE_F12, KMOD_NONE, WindowKey::screenshot},
+        {SDL_SCANCODE_Z, KMOD_LALT, WindowKey::none},             {SDL_SCANCODE_P, KMOD_NONE, WindowKey::none},
+    };
+    for (const Case& c : cases) EXPECT_EQ(windowKeyOf(c.key, c.modifiers), c.action) << "scan code " << c.key;
+    // Neither the window's keys nor the pause key nor Start reach the game's input.
+    for (SDL_Scancode key : {SDL_SCANCODE_F11, SDL_SCANCODE_F12, SDL_SCANCODE_RETURN, PAUSE_KEY}) {
+        EXPECT_EQ(padFromKeys([&](SDL_Scancode k) { return k == key; }), 0) << "scan code " << key;
+    }
+    EXPECT_EQ(padFromController([](SDL_GameControllerButton b) { return b == PAUSE_BUTTON; }, 0, 0), 0);
+}
+
+TEST(SdlMapping, ScreenshotsAreNamedByDateAndTime) {
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 7;
+    when.tm_hour = 9;
+    when.tm_min = 5;
+    when.tm_sec = 3;
+    EXPECT_EQ(screenshotName(when, 1), "zephronax-20260307-090503.png");
+    EXPECT_EQ(screenshotName(when, 2), "zephronax-20260307-090503-2.png");
 }
 
 }  // namespace

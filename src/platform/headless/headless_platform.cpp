@@ -44,6 +44,10 @@ struct State {
     int blend = 0;
     int blendParam = 0;
     int endKits = 0, freeAllImages = 0, freeAllSounds = 0, flips = 0;
+    bool pausePress = false;
+    bool soundsPaused = false;
+    int scaleMode = SCALE_INTEGER;
+    std::string screenshotFolder;
 };
 
 State& st() {
@@ -105,6 +109,7 @@ void setScreenMode(int, int, int, int) {}
 int processEvents() {
     State& s = st();
     ++s.pumped;
+    s.pausePress = false;
     if (s.hook) s.hook(s.pumped);
     return s.closeAt > 0 && s.pumped >= s.closeAt ? -1 : 0;
 }
@@ -223,6 +228,16 @@ int isKeyDown(int keyCode) { return keyCode >= 0 && keyCode < 256 && st().keys[k
 int readPad() { return st().pad; }
 int readMouseButtons() { return st().mouse; }
 
+void setScaleMode(int mode) { st().scaleMode = mode; }
+void setScreenshotFolder(const char* folder) { st().screenshotFolder = folder != nullptr ? folder : ""; }
+int pausePressed() { return st().pausePress ? 1 : 0; }
+
+void drawLastPicture() {
+    if (st().logging) logBlended({.op = "last picture", .sheet = ""});
+}
+
+void pauseAllSounds(int paused) { st().soundsPaused = paused != 0; }
+
 namespace headless {
 
 void reset() { st() = State{}; }
@@ -233,6 +248,7 @@ void setKey(int keyCode, bool down) {
     if (keyCode >= 0 && keyCode < 256) st().keys[keyCode] = down;
 }
 void setAnswerYes(bool yes) { st().answerYes = yes; }
+void pressPause() { st().pausePress = true; }
 void setStartFails(bool fails) { st().startFails = fails; }
 void setFrameHook(std::function<void(int)> hook) { st().hook = std::move(hook); }
 int framesPumped() { return st().pumped; }
@@ -249,6 +265,9 @@ int endKitCalls() { return st().endKits; }
 int freeAllImagesCalls() { return st().freeAllImages; }
 int freeAllSoundsCalls() { return st().freeAllSounds; }
 int flips() { return st().flips; }
+bool soundsPaused() { return st().soundsPaused; }
+int scaleMode() { return st().scaleMode; }
+const std::string& screenshotFolder() { return st().screenshotFolder; }
 int loadCalls() { return st().loads; }
 int liveImages() { return static_cast<int>(st().images.size()); }
 int liveSounds() { return static_cast<int>(st().sounds.size()); }

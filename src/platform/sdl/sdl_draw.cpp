@@ -1,7 +1,6 @@
-// Images and drawing into the 640 x 480 picture, and showing it stretched in the window.
+// Images and drawing into the 640 x 480 picture.
 #include "platform/platform.h"
 #include "platform/sdl/sdl_kit.h"
-#include "platform/sdl/sdl_mapping.h"
 
 #include <SDL_image.h>
 
@@ -108,20 +107,6 @@ void fillRing(float cx, float cy, float inner, float outer, SDL_Color colour, in
 
 namespace sdl {
 
-void showPicture() {
-    if (renderer == nullptr) return;
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Rect where = pictureRect(w, h, stretchPicture, SCREEN_W, SCREEN_H);
-    SDL_RenderCopy(renderer, picture, nullptr, &where);
-    SDL_RenderPresent(renderer);
-    SDL_SetRenderTarget(renderer, picture);
-}
-
 void releaseImages() { images.clear(); }
 
 }  // namespace sdl
@@ -135,8 +120,6 @@ void clearScreen() {
     SDL_RenderClear(sdl::renderer);
     drawn();
 }
-
-void flipScreen() { sdl::showPicture(); }
 
 ImageHandle loadImage(const char* path) {
     if (sdl::renderer == nullptr || path == nullptr) return -1;

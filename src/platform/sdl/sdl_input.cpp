@@ -12,6 +12,7 @@ namespace {
 
 std::bitset<SDL_NUM_SCANCODES> keysPressed;
 Uint32 mousePressed = 0;
+bool pausePress = false;
 
 SDL_GameController* controller = nullptr;
 SDL_Joystick* joystick = nullptr;  // the pad in use, a controller's own joystick included
@@ -64,6 +65,7 @@ namespace sdl {
 void beginInputPump() {
     keysPressed.reset();
     mousePressed = 0;
+    pausePress = false;
 }
 
 void handleInputEvent(const SDL_Event& e) {
@@ -72,6 +74,10 @@ void handleInputEvent(const SDL_Event& e) {
         if (e.key.keysym.scancode > SDL_SCANCODE_UNKNOWN && e.key.keysym.scancode < SDL_NUM_SCANCODES) {
             keysPressed.set(e.key.keysym.scancode);
         }
+        if (e.key.keysym.scancode == sdl::PAUSE_KEY && e.key.repeat == 0) pausePress = true;
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (e.cbutton.which == padId && e.cbutton.button == sdl::PAUSE_BUTTON) pausePress = true;
         break;
     case SDL_MOUSEBUTTONDOWN: mousePressed |= SDL_BUTTON(e.button.button); break;
     case SDL_JOYDEVICEADDED:
@@ -108,6 +114,8 @@ int readPad() {
     }
     return bits;
 }
+
+int pausePressed() { return pausePress ? 1 : 0; }
 
 int readMouseButtons() {
     Uint32 buttons = SDL_GetMouseState(nullptr, nullptr) | mousePressed;

@@ -9,16 +9,19 @@ namespace zx::sdl {
 inline SDL_Window* window = nullptr;
 inline SDL_Renderer* renderer = nullptr;
 inline SDL_Texture* picture = nullptr;  // every draw lands here; a flip shows it in the window
-inline bool stretchPicture = false;
+inline SDL_Texture* shown = nullptr;    // the picture the last flip showed; the two swap at each flip
 // Until the first setDrawTargetBack each draw is shown at once (the start-up loading picture).
 inline bool drawingToFront = true;
 
+// Shows the picture being drawn at once, without a flip.
 void showPicture();
 void releaseImages();
 
+// Sound is held while any reason holds it: the player's pause, or the window left inactive.
+enum AudioHold { HOLD_PAUSE = 1, HOLD_INACTIVE = 2 };
 void openAudio();
 void closeAudio();
-void pauseAudio(bool paused);
+void holdAudio(AudioHold reason, bool held);
 
 void beginInputPump();
 void handleInputEvent(const SDL_Event& event);

@@ -1,12 +1,16 @@
 // The SDL platform's pure mappings: keys, pads and sticks to pad bits, volumes to mixer levels,
-// the picture's place in the window. No SDL call here, so tests can check them without a display.
+// the picture's place in the window, the window's own keys, screenshot names. No SDL call here, so tests can check them without a display.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/platform.h"
+
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <string>
 
 namespace zx::sdl {
 
@@ -48,11 +52,13 @@ constexpr SDL_Scancode scancodeOf(int code) {
     return SDL_SCANCODE_UNKNOWN;
 }
 
-// Pad buttons 1 to 10 in the usual order of a modern pad's face, shoulder and menu buttons.
+// Pad buttons 1 to 10 in the usual order of a modern pad's face, shoulder and menu buttons. Start
+// pauses instead (PAUSE_BUTTON), so pad button 8 has no button on a game controller: a pause must
+// not leave a bomb in the input byte.
 inline constexpr SDL_GameControllerButton CONTROLLER_BUTTONS[PAD_BUTTONS] = {
     SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_X,
     SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_INVALID,   SDL_CONTROLLER_BUTTON_LEFTSTICK,
     SDL_CONTROLLER_BUTTON_RIGHTSTICK,
 };
 
@@ -106,7 +112,9 @@ int padFromController(IsDown isDown, int stickX, int stickY) {
         if (isDown(b.button)) bits |= b.bits;
     }
     for (int i = 0; i < PAD_BUTTONS; ++i) {
-        if (isDown(CONTROLLER_BUTTONS[i])) bits |= padButtonBit(i + 1);
+        if (CONTROLLER_BUTTONS[i] != SDL_CONTROLLER_BUTTON_INVALID && isDown(CONTROLLER_BUTTONS[i])) {
+            bits |= padButtonBit(i + 1);
+        }
     }
     return bits;
 }
@@ -127,17 +135,48 @@ inline int mixerVolume(int volume) {
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
 
-// Where the 640 x 480 picture lands in an output of w x h: the whole of it when stretched, else the
-// largest 4:3 rectangle in its middle.
-inline SDL_Rect pictureRect(int w, int h, bool stretch, int pictureW, int pictureH) {
-    if (stretch || w <= 0 || h <= 0) return SDL_Rect{0, 0, w, h};
+// Where the 640 x 480 picture lands in an output of w x h, always 4:3 and in the middle. Scaled by
+// whole steps (SCALE_INTEGER) every picture pixel becomes the same square of screen pixels; SCALE_FILL
+// takes the largest rectangle that fits. An output smaller than the picture gets the largest fit.
+inline SDL_Rect pictureRect(int w, int h, int scaleMode, int pictureW, int pictureH) {
+    if (w <= 0 || h <= 0 || pictureW <= 0 || pictureH <= 0) return SDL_Rect{0, 0, 0, 0};
+    int step = std::min(w / pictureW, h / pictureH);
     int fitW = w, fitH = h;
-    if (static_cast<long long>(w) * pictureH > static_cast<long long>(h) * pictureW) {
+    if (scaleMode == SCALE_INTEGER && step >= 1) {
+        fitW = pictureW * step;
+        fitH = pictureH * step;
+    } else if (static_cast<long long>(w) * pictureH > static_cast<long long>(h) * pictureW) {
         fitW = static_cast<int>(static_cast<long long>(h) * pictureW / pictureH);
     } else {
         fitH = static_cast<int>(static_cast<long long>(w) * pictureH / pictureW);
     }
     return SDL_Rect{(w - fitW) / 2, (h - fitH) / 2, fitW, fitH};
+}
+
+// The keys the window answers itself, whatever the game is doing.
+enum class WindowKey { none, fullScreen, screenshot };
+
+constexpr WindowKey windowKeyOf(SDL_Scancode key, Uint16 modifiers) {
+    if (key == SDL_SCANCODE_F11) return WindowKey::fullScreen;
+    if ((key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) && (modifiers & KMOD_ALT) != 0) {
+        return WindowKey::fullScreen;
+    }
+    if (key == SDL_SCANCODE_F12) return WindowKey::screenshot;
+    return WindowKey::none;
+}
+
+// P on the keyboard and Start on a pad pause the game and resume it.
+constexpr SDL_Scancode PAUSE_KEY = SDL_SCANCODE_P;
+constexpr SDL_GameControllerButton PAUSE_BUTTON = SDL_CONTROLLER_BUTTON_START;
+
+// A screenshot's file name from the local date and time; the second and later tries of the same
+// second get a number, so no screenshot overwrites another.
+inline std::string screenshotName(const std::tm& when, int attempt) {
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &when);
+    std::string name = std::string("zephronax-") + stamp;
+    if (attempt > 1) name += "-" + std::to_string(attempt);
+    return name + ".png";
 }
 
 }  // namespace zx::sdl

@@ -28,6 +28,7 @@ SoundHandle nextSound = 1;
 bool audioOpen = false;
 std::vector<int> spareChannels;
 int channelCount = 0;
+int holds = 0;  // the AudioHold reasons in force
 
 Sound* findSound(SoundHandle handle) {
     auto it = sounds.find(handle);
@@ -80,9 +81,10 @@ void closeAudio() {
     audioOpen = false;
 }
 
-void pauseAudio(bool paused) {
+void holdAudio(AudioHold reason, bool held) {
+    holds = held ? holds | reason : holds & ~reason;
     if (!audioOpen) return;
-    if (paused) {
+    if (holds != 0) {
         Mix_Pause(-1);
     } else {
         Mix_Resume(-1);
@@ -135,6 +137,8 @@ void freeSound(SoundHandle handle) {
         sounds.erase(handle);
     }
 }
+
+void pauseAllSounds(int paused) { sdl::holdAudio(sdl::HOLD_PAUSE, paused != 0); }
 
 void freeAllSounds() {
     for (auto& [handle, sound] : sounds) release(sound);
