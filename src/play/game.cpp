@@ -15,6 +15,7 @@
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "player/shots.h"
+#include "render/marks.h"
 #include "render/render.h"
 #include "scenes/scenes.h"
 #include "player/weapons.h"
@@ -205,8 +206,11 @@ void runFrame() {
     } else if (stageClearTimer <= RESULTS_START) {
         updateFrame();
     }
-    if (stageEnded == 0) renderFrame();
-    if (endFrame() == -1) return;
+    if (stageEnded == 0) {
+        renderFrame();
+        if (playMode == PLAY_REPLAY) drawReplayMark();
+    }
+    if (endFrame() == -1 || holdWhilePaused() == -1) return;
     if (isKeyDown(KEY_ESCAPE) || windowClosed == 1) {
         escapeRequested = 1;
         stageEnded = 1;
