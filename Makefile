@@ -1,5 +1,5 @@
 # The two set-up commands: `make run` plays the game, `make test` runs every test.
-.PHONY: run test bench deps build clean
+.PHONY: run test bench deps build install clean
 
 JOBS ?= $(shell nproc)
 
@@ -12,6 +12,12 @@ build: deps
 
 run: build
 	cd build/game && ./zephronax
+
+# The game, its data, icon, desktop entry and metainfo under PREFIX (records then go to the user's
+# data folder, ~/.local/share/zephronax).
+PREFIX ?= /usr/local
+install: build
+	cmake --install build --prefix "$(PREFIX)"
 
 test: deps
 	@cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZX_SANITIZE=ON >/dev/null

@@ -7,6 +7,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core libsndfile1-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick xfonts-base python3-xlib
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

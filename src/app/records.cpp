@@ -1,5 +1,6 @@
 #include "app/records.h"
 
+#include "app/folders.h"
 #include "app/program.h"
 #include "play/game.h"
 #include "play/input.h"
@@ -61,30 +62,30 @@ bool writeNumberFile(const char* path, int32_t value) {
 }
 
 void readRecords() {
-    for (int d = EASY; d <= SUPER_HARD; ++d) readNumberFile(scoreFiles[d], hiScores[d]);
-    for (int d = EASY; d <= SUPER_HARD; ++d) readNumberFile(startFiles[d], reachedStages[d]);
+    for (int d = EASY; d <= SUPER_HARD; ++d) readNumberFile(recordPath(scoreFiles[d]).c_str(), hiScores[d]);
+    for (int d = EASY; d <= SUPER_HARD; ++d) readNumberFile(recordPath(startFiles[d]).c_str(), reachedStages[d]);
 }
 
-void readSoundSwitch() { readNumberFile(SOUND_SWITCH_FILE, soundEnabled); }
+void readSoundSwitch() { readNumberFile(recordPath(SOUND_SWITCH_FILE).c_str(), soundEnabled); }
 
 void storeBest() {
     if (playMode != PLAY_NORMAL || !knownDifficulty(difficulty)) return;
     if (gameResult != RESULT_GAME_OVER && gameResult != RESULT_ALL_CLEAR) return;
     if (score <= hiScores[difficulty]) return;
     hiScores[difficulty] = score;
-    writeNumberFile(scoreFiles[difficulty], score);
-    writeReplayFile(replayFiles[difficulty]);
+    writeNumberFile(recordPath(scoreFiles[difficulty]).c_str(), score);
+    writeReplayFile(recordPath(replayFiles[difficulty]).c_str());
 }
 
 void storeReachedStage() {
     if (playMode == PLAY_REPLAY || !knownDifficulty(difficulty)) return;
     if (reachedStages[difficulty] >= stageNumber + 1 || stageNumber >= lastStage) return;
     reachedStages[difficulty] = stageNumber + 1;
-    writeNumberFile(startFiles[difficulty], reachedStages[difficulty]);
+    writeNumberFile(recordPath(startFiles[difficulty]).c_str(), reachedStages[difficulty]);
 }
 
 void loadReplay(int d) {
-    if (knownDifficulty(d)) readReplayFile(replayFiles[d]);
+    if (knownDifficulty(d)) readReplayFile(recordPath(replayFiles[d]).c_str());
 }
 
 }  // namespace zx

@@ -1,4 +1,5 @@
-// The record files in the working folder: best scores, reached stages, best replays, sound switch.
+// The record files in the record folder (see folders.h): best scores, reached stages, best replays,
+// sound switch.
 // Nothing is reported when a file is missing or unreadable: the value in memory stays as it was.
 #pragma once
 

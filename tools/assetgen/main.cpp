@@ -1,4 +1,5 @@
-// zx_assetgen OUTDIR        writes every file the game loads under OUTDIR/data
+// zx_assetgen OUTDIR        writes every file the game loads under OUTDIR/data, and its icons
+//                           under OUTDIR/icons
 // zx_assetgen --preview OUT.png
 #include "assetgen.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     // Pictures and sounds share nothing, so they are made side by side.
     std::thread sounds([&] { zx::assetgen::writeSounds(data); });
     zx::assetgen::writeImages(data);
+    zx::assetgen::writeIcons(std::string(argv[1]) + "/icons");
     sounds.join();
     return 0;
 }
