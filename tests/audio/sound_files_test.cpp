@@ -1,10 +1,12 @@
 // The generated sounds, read back as the game's mixer would read them.
+#include "assetgen/loudness.h"
 #include "audio/music.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <set>
 #include <string>
@@ -34,11 +36,9 @@ float peak(const std::vector<float>& s) {
     return p;
 }
 
-double rmsDb(const float* s, size_t n) {
-    double sum = 0;
-    for (size_t i = 0; i < n; ++i) sum += static_cast<double>(s[i]) * s[i];
-    return 10 * std::log10(sum / static_cast<double>(n) + 1e-20);
-}
+using assetgen::loudestDb;
+using assetgen::rmsDb;
+using assetgen::volumeDb;
 
 TEST(SoundFiles, EveryEffectIsAShortMonoWavThatNeverClips) {
     for (int n = 1; n < CUE_COUNT; ++n) {
@@ -53,7 +53,7 @@ TEST(SoundFiles, EveryEffectIsAShortMonoWavThatNeverClips) {
         EXPECT_LE(secs, 8.0) << file;
         float p = peak(d.samples);
         EXPECT_LT(p, 32767.0f / 32768.0f) << file;  // no sample at full scale
-        EXPECT_GT(p, 0.3f) << file;                  // and clearly audible
+        EXPECT_GT(p, 0.1f) << file;                  // not near silent; its level in the mix is checked below
     }
 }
 
@@ -89,8 +89,8 @@ TEST(SoundFiles, EveryMusicFileIsStereoVorbisAtAHealthyLevel) {
         EXPECT_LE(secs, 90.0) << t.file;
         EXPECT_LT(peak(d.samples), 0.99f) << t.file;
         double level = rmsDb(d.samples.data(), d.samples.size());
-        EXPECT_GT(level, -24.0) << t.file;
-        EXPECT_LT(level, -12.0) << t.file;
+        EXPECT_GT(level, -30.0) << t.file;
+        EXPECT_LT(level, -18.0) << t.file;
     }
 }
 
@@ -120,6 +120,32 @@ TEST(SoundFiles, EveryLoopJoinsItsEndToItsStart) {
             EXPECT_GT(rmsDb(tail.data(), window), -45.0) << t.file << " ends silent";
         }
     }
+}
+
+// The mix as it plays: each effect at its cue's volume lands within a range around the music, the
+// light ones (shots, ticks) at most 10 dB under it and the loudest alarms at most 4 dB over it.
+TEST(SoundFiles, EffectsSitInARangeAroundTheMusic) {
+    double musicSum = 0;
+    std::vector<Track> tracks = musicFiles();
+    for (const Track& t : tracks) {
+        Decoded d;
+        ASSERT_TRUE(decode(t.file, d)) << t.file;
+        musicSum += rmsDb(d.samples.data(), d.samples.size());
+    }
+    double music = musicSum / static_cast<double>(tracks.size());
+    double quietest = 0, loudest = -200;
+    for (int n = 1; n < CUE_COUNT; ++n) {
+        Decoded d;
+        ASSERT_TRUE(decode(soundBank[n].path, d)) << soundBank[n].path;
+        double inMix = loudestDb(d.samples.data(), static_cast<size_t>(d.info.frames), d.info.channels) +
+                       volumeDb(soundBank[n].volume);
+        EXPECT_GE(inMix, music - 10) << soundBank[n].path;
+        EXPECT_LE(inMix, music + 4) << soundBank[n].path;
+        quietest = std::min(quietest, inMix);
+        loudest = std::max(loudest, inMix);
+    }
+    std::printf("music at %.1f dB RMS; effects in the mix from %.1f to %.1f dB (loudest 100 ms)\n", music, quietest,
+                loudest);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "loudness.h"
 #include "synth.h"
 
 namespace zx::assetgen {
@@ -86,7 +87,7 @@ struct Song {
     int bassLow = 28, padLow = 55, arpLow = 60;
     double delayBeats = 0.75, delayFeedback = 0.3, delayWet = 0.6;
     double roomSize = 0.7, roomWet = 1.0;
-    double loudness = -18;  // RMS level, dB below full scale
+    double loudness = MUSIC_LOUDNESS;  // RMS level, dB below full scale
     double tail = 2.5;      // seconds a track played once may ring after its last bar
     uint64_t seed = 1;
 };

@@ -1,10 +1,15 @@
 // The sound effects: each is built from layers of swept tones and filtered noise, shaped by
 // envelopes, and made for what it marks in play.
+#include "loudness.h"
 #include "sounds.h"
+
+#include "audio/music.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 namespace zx::assetgen {
 
@@ -156,8 +161,8 @@ Mono crackle(Rng& rng, double secs, double density, double tau) {
     return filter(m, Pass::High, constant(1500), 0.7);
 }
 
-// Trims the silent end, fades the last few milliseconds and sets the peak.
-Mono finish(Mono m, double peak) {
+// Trims the silent end and fades the last few milliseconds; the level is set afterwards.
+Mono finish(Mono m) {
     float p = peakOf(m);
     if (p <= 0) return m;
     size_t end = m.size();
@@ -165,9 +170,26 @@ Mono finish(Mono m, double peak) {
     m.resize(std::max<size_t>(end, 64));
     size_t fade = std::min<size_t>(m.size() / 4, secondsToFrames(0.006));
     for (size_t i = 0; i < fade; ++i) m[m.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    float g = static_cast<float>(peak) / peakOf(m);
-    for (float& v : m) v *= g;
     return m;
+}
+
+// The loudest 100 ms brought to targetDb. Where that would take a peak past full scale, a soft
+// limiter rounds the peaks under it, driven at most 6 dB, so no sample clips and no click turns to
+// mush; such a sound may stay a little under its target.
+void setLoudness(Mono& m, double targetDb) {
+    constexpr float KNEE = 0.8f, CEILING = 0.95f, MOST_DRIVE = 2.0f;
+    constexpr int PASSES = 6;
+    const Mono dry = m;
+    float peak = peakOf(dry);
+    if (peak <= 0) return;
+    double gainDb = targetDb - loudestDb(dry.data(), dry.size(), 1);
+    for (int pass = 0; pass < PASSES; ++pass) {
+        float gain = std::min(static_cast<float>(std::pow(10.0, gainDb / 20)), CEILING * MOST_DRIVE / peak);
+        for (size_t i = 0; i < m.size(); ++i) m[i] = softLimit(dry[i] * gain, KNEE, CEILING);
+        double error = targetDb - loudestDb(m.data(), m.size(), 1);
+        if (std::fabs(error) < 0.05) break;
+        gainDb += error;
+    }
 }
 
 // ---- The effects, by what they mark ----
@@ -176,7 +198,7 @@ Mono hitTick(Rng& rng) {  // a shot lands on a target
     Mono m = tone(Shape::Square, 0.06, glide(2400, 1100, 0.05));
     shape(m, hit(0.001, 0.014));
     add(m, burst(rng, 0.02, Pass::High, 3000, 0.7, 0.0005, 0.004), 0.8);
-    return finish(m, 0.85);
+    return finish(m);
 }
 
 Mono shipHit(Rng& rng) {  // the ship is hit or lost
@@ -186,7 +208,7 @@ Mono shipHit(Rng& rng) {  // the ship is hit or lost
     crush(shape(alarm, hit(0.002, 0.12)), 4);
     add(m, alarm, 0.35);
     add(m, crackle(rng, 0.6, 400, 0.15), 0.5);
-    return finish(drive(m, 2.0), 0.95);
+    return finish(drive(m, 2.0));
 }
 
 Mono enemyShot() {  // ordinary enemy bullet
@@ -194,7 +216,7 @@ Mono enemyShot() {  // ordinary enemy bullet
     add(m, tone(Shape::Pulse, 0.12, glide(1500, 480, 0.1)), 0.25);
     filter(m, Pass::Low, constant(5000), 0.7);
     shape(m, hit(0.001, 0.035));
-    return finish(m, 0.82);
+    return finish(m);
 }
 
 Mono heavyShot(Rng& rng) {  // larger enemy bullets, incoming shells
@@ -202,7 +224,7 @@ Mono heavyShot(Rng& rng) {  // larger enemy bullets, incoming shells
     filter(m, Pass::Low, glide(3500, 600, 0.2), 1.2);
     shape(m, hit(0.002, 0.06));
     add(m, burst(rng, 0.1, Pass::Band, 1800, 1.0, 0.001, 0.02), 0.5);
-    return finish(m, 0.9);
+    return finish(m);
 }
 
 Mono smallExplosion(Rng& rng) {  // an enemy destroyed
@@ -210,7 +232,7 @@ Mono smallExplosion(Rng& rng) {  // an enemy destroyed
     add(m, thump(0.3, 160, 50, 0.07), 1.0);
     add(m, crackle(rng, 0.35, 600, 0.08), 0.4);
     crush(m, 2);
-    return finish(drive(m, 2.2), 0.9);
+    return finish(drive(m, 2.2));
 }
 
 Mono bigExplosion(Rng& rng, double secs, double body, double low) {
@@ -221,7 +243,7 @@ Mono bigExplosion(Rng& rng, double secs, double body, double low) {
     add(m, shape(roll, hit(0.02, body * 1.6)), 3.0);
     add(m, crackle(rng, secs, 900, body * 0.8), 0.5);
     room(drive(m, 1.8), 0.5, 0.35);
-    return finish(m, 0.97);
+    return finish(m);
 }
 
 Mono menuCursor() {
@@ -230,7 +252,7 @@ Mono menuCursor() {
     Mono second = tone(Shape::Pulse, 0.05, constant(1760));
     add(m, shape(second, hit(0.001, 0.018)), 1.0, 0.025);
     filter(m, Pass::Low, constant(7000), 0.7);
-    return finish(m, 0.8);
+    return finish(m);
 }
 
 Mono playerGun(Rng& rng) {  // main and side guns, nearly every frame while firing
@@ -238,7 +260,7 @@ Mono playerGun(Rng& rng) {  // main and side guns, nearly every frame while firi
     filter(m, Pass::Low, glide(6000, 1500, 0.07), 0.8);
     shape(m, hit(0.001, 0.018));
     add(m, burst(rng, 0.05, Pass::Band, 3200, 1.2, 0.001, 0.01), 0.6);
-    return finish(m, 0.8);
+    return finish(m);
 }
 
 Mono chargedBlast(Rng& rng) {  // a charged rocket bursts into a blast
@@ -246,7 +268,7 @@ Mono chargedBlast(Rng& rng) {  // a charged rocket bursts into a blast
     add(m, blast(rng, 0.8, 8000, 450, 0.18), 1.0);
     add(m, thump(0.5, 110, 34, 0.16), 1.3);
     room(drive(m, 2.0), 0.4, 0.3);
-    return finish(m, 0.95);
+    return finish(m);
 }
 
 Mono chargeComplete() {  // the charge is full: a rising ding
@@ -259,7 +281,7 @@ Mono chargeComplete() {  // the charge is full: a rising ding
         add(bell, tone(Shape::Sine, 0.45, constant(notes[i] * 2.76)), 0.25);
         add(m, shape(bell, hit(0.002, 0.16)), 0.7, 0.06 + 0.06 * i);
     }
-    return finish(m, 0.9);
+    return finish(m);
 }
 
 Mono bossLaser(Rng& rng) {  // a boss fires its beam
@@ -274,7 +296,7 @@ Mono bossLaser(Rng& rng) {  // a boss fires its beam
     add(beam, fizz, 0.5);
     filter(beam, Pass::Band, constant(1400), 0.6);
     add(m, shape(beam, gate(0.02, 0.5, 0.2)), 1.0, 0.25);
-    return finish(drive(m, 1.5), 0.9);
+    return finish(drive(m, 1.5));
 }
 
 Mono bossDrill(Rng& rng) {  // a boss rams with its drill
@@ -289,13 +311,13 @@ Mono bossDrill(Rng& rng) {  // a boss rams with its drill
         m[i] *= static_cast<float>(0.35 + 0.65 * std::fabs(std::sin(PI * phase)));
     }
     shape(m, gate(0.03, 0.75, 0.2));
-    return finish(drive(m, 2.5), 0.9);
+    return finish(drive(m, 2.5));
 }
 
 Mono enemyCannon(Rng& rng) {
     Mono m = thump(0.25, 230, 60, 0.06);
     add(m, blast(rng, 0.2, 4000, 800, 0.04), 0.7);
-    return finish(drive(m, 1.8), 0.9);
+    return finish(drive(m, 1.8));
 }
 
 Mono docking(Rng& rng) {  // the part locks onto the ship
@@ -314,7 +336,7 @@ Mono docking(Rng& rng) {  // the part locks onto the ship
     filter(rise, Pass::Low, glide(400, 3000, 0.6), 2.0);
     add(m, shape(rise, gate(0.15, 0.25, 0.2)), 0.3, 0.2);
     echo(m, 0.11, 0.35, 3);
-    return finish(m, 0.9);
+    return finish(m);
 }
 
 Mono enemyLaser(Rng& rng) {
@@ -327,7 +349,7 @@ Mono enemyLaser(Rng& rng) {
     add(m, fizz, 0.3);
     filter(m, Pass::Band, constant(2000), 0.8);
     shape(m, gate(0.005, 0.45, 0.22));
-    return finish(m, 0.92);
+    return finish(m);
 }
 
 Mono alarm() {  // a set piece comes alive as the boss draws near
@@ -337,7 +359,7 @@ Mono alarm() {  // a set piece comes alive as the boss draws near
     });
     filter(m, Pass::Low, constant(3000), 0.9);
     shape(m, gate(0.01, 1.05, 0.14));
-    return finish(m, 0.92);
+    return finish(m);
 }
 
 Mono rocketMissile(Rng& rng) {
@@ -345,7 +367,7 @@ Mono rocketMissile(Rng& rng) {
     filter(m, Pass::Band, glide(600, 3500, 0.3), 2.0);
     shape(m, hit(0.01, 0.1));
     add(m, thump(0.15, 150, 70, 0.04), 0.6);
-    return finish(m, 0.85);
+    return finish(m);
 }
 
 Mono rocketCharge(Rng& rng) {  // the big rocket ignites
@@ -357,7 +379,7 @@ Mono rocketCharge(Rng& rng) {  // the big rocket ignites
     add(m, shape(sub, hit(0.02, 0.35)), 1.2);
     add(m, thump(0.3, 140, 50, 0.08), 1.0);
     add(m, crackle(rng, 0.8, 500, 0.3), 0.5);
-    return finish(drive(m, 1.6), 0.9);
+    return finish(drive(m, 1.6));
 }
 
 Mono rocketVolley(Rng& rng) {  // four missiles at once, again and again
@@ -367,14 +389,14 @@ Mono rocketVolley(Rng& rng) {  // four missiles at once, again and again
         filter(w, Pass::Band, glide(1000 + 300 * i, 5000, 0.2), 2.5);
         add(m, shape(w, hit(0.005, 0.05)), 1.0, 0.03 * i);
     }
-    return finish(m, 0.9);
+    return finish(m);
 }
 
 Mono needleShot(Rng& rng) {
     Mono m = tone(Shape::Triangle, 0.08, glide(3600, 2200, 0.06));
     shape(m, hit(0.001, 0.018));
     add(m, burst(rng, 0.01, Pass::High, 6000, 0.7, 0.0005, 0.002), 0.5);
-    return finish(m, 0.8);
+    return finish(m);
 }
 
 Mono needleCharge() {  // streams of piercing needles
@@ -387,7 +409,7 @@ Mono needleCharge() {  // streams of piercing needles
     shape(m, hit(0.003, 0.18));
     Mono ping = tone(Shape::Sine, 0.5, constant(3951));
     add(m, shape(ping, hit(0.001, 0.12)), 0.4);
-    return finish(m, 0.9);
+    return finish(m);
 }
 
 Mono needleBomb() {  // an expanding ring of needles
@@ -399,7 +421,7 @@ Mono needleBomb() {  // an expanding ring of needles
     Mono shimmer = tone(Shape::Sine, 1.5, glide(2000, 4000, 1.2));
     add(m, shape(shimmer, [](double t) { return std::exp(-t / 0.5) * (0.5 + 0.5 * std::sin(2 * PI * 12 * t)); }), 0.25);
     room(m, 0.6, 0.3, 0.4);
-    return finish(m, 0.95);
+    return finish(m);
 }
 
 // Randomly gated noise: an electric arc.
@@ -417,7 +439,7 @@ Mono thunderShot(Rng& rng) {
     Mono m = arc(rng, 0.15, 3500);
     add(m, tone(Shape::Square, 0.15, constant(120)), 0.3);
     shape(m, hit(0.001, 0.045));
-    return finish(m, 0.85);
+    return finish(m);
 }
 
 Mono thunderCharge(Rng& rng) {  // a lightning bolt
@@ -426,7 +448,7 @@ Mono thunderCharge(Rng& rng) {  // a lightning bolt
     add(zap, arc(rng, 0.6, 2500), 2.0);
     filter(zap, Pass::Band, glide(5000, 1500, 0.5), 0.9);
     add(m, shape(zap, hit(0.002, 0.18)), 1.0);
-    return finish(drive(m, 1.8), 0.9);
+    return finish(drive(m, 1.8));
 }
 
 Mono thunderBomb(Rng& rng) {  // a thunderclap rolling over the whole screen
@@ -440,7 +462,7 @@ Mono thunderBomb(Rng& rng) {  // a thunderclap rolling over the whole screen
     add(m, roll, 6.0, 0.02);
     add(m, crackle(rng, 1.0, 1500, 0.2), 0.6);
     room(drive(m, 1.5), 0.7, 0.35);
-    return finish(m, 0.97);
+    return finish(m);
 }
 
 Mono drillSpin(Rng& rng, double secs, Curve pitch, Curve rate, double tau) {
@@ -459,18 +481,18 @@ Mono drillSpin(Rng& rng, double secs, Curve pitch, Curve rate, double tau) {
 
 Mono drillCharge(Rng& rng) {  // the big drill spins up and flies
     Mono m = drillSpin(rng, 0.45, glide(100, 260, 0.4), glide(40, 90, 0.4), 0.2);
-    return finish(drive(m, 1.6), 0.92);
+    return finish(drive(m, 1.6));
 }
 
 Mono drillPattern(Rng& rng) {  // short grinding bursts, often
     Mono m = drillSpin(rng, 0.1, constant(160), constant(70), 0.03);
-    return finish(m, 0.8);
+    return finish(m);
 }
 
 Mono drillBomb(Rng& rng) {
     Mono m = drillSpin(rng, 0.3, glide(70, 55, 0.3), constant(45), 0.1);
     add(m, blast(rng, 0.3, 2000, 500, 0.08), 0.6);
-    return finish(drive(m, 2.2), 0.92);
+    return finish(drive(m, 2.2));
 }
 
 Mono rocketPunch(Rng& rng) {  // the fist flies off the ship
@@ -481,7 +503,7 @@ Mono rocketPunch(Rng& rng) {  // the fist flies off the ship
     Mono jet = tone(Shape::Saw, 0.5, glide(200, 520, 0.3));
     filter(jet, Pass::Low, constant(2500), 1.0);
     add(m, shape(jet, hit(0.01, 0.15)), 0.4);
-    return finish(drive(m, 1.4), 0.9);
+    return finish(drive(m, 1.4));
 }
 
 Mono menuConfirm() {
@@ -494,7 +516,7 @@ Mono menuConfirm() {
     }
     filter(m, Pass::Low, constant(6000), 0.7);
     echo(m, 0.09, 0.3, 2);
-    return finish(m, 0.9);
+    return finish(m);
 }
 
 Mono fortressArrives(Rng& rng) {  // the last enemy fortress looms into view
@@ -516,7 +538,7 @@ Mono fortressArrives(Rng& rng) {  // the last enemy fortress looms into view
     add(m, roll, 3.0);
     shape(m, gate(1.2, 0.8, 0.8));
     room(m, 0.8, 0.4);
-    return finish(drive(m, 1.1), 0.95);
+    return finish(drive(m, 1.1));
 }
 
 Mono fortressFalls(Rng& rng) {  // the fortress breaks apart, blast after blast
@@ -536,64 +558,82 @@ Mono fortressFalls(Rng& rng) {  // the fortress breaks apart, blast after blast
     add(last, crackle(rng, 1.5, 1200, 0.4), 0.6);
     add(m, last, 1.3, 3.9);
     room(drive(m, 1.6), 0.8, 0.35);
-    return finish(m, 0.97);
+    return finish(m);
 }
 
 using EffectMaker = Mono (*)(Rng&);
 
+// Where an effect sits against the music: light for what fires many times a second, medium for
+// most, heavy for blasts and bombs, event for the warnings that must cut through.
+enum class Weight { light, medium, heavy, event };
+constexpr double WEIGHT_DB[] = {-8, -4, -1, 2};  // against MUSIC_LOUDNESS, as the mix plays it
+
 struct Effect {
     const char* file;
     EffectMaker make;
+    Weight weight;
 };
 
 constexpr Effect effects[] = {
-    {"hit.wav", hitTick},
-    {"bak1.wav", shipHit},
-    {"tekitama.wav", [](Rng&) { return enemyShot(); }},
-    {"tekitama2.wav", heavyShot},
-    {"bak2.wav", smallExplosion},
-    {"bak3.wav", [](Rng& r) { return bigExplosion(r, 1.6, 0.42, 30); }},
-    {"cursol.wav", [](Rng&) { return menuCursor(); }},
-    {"shot.wav", playerGun},
-    {"gure.wav", chargedBlast},
-    {"charge.wav", [](Rng&) { return chargeComplete(); }},
-    {"boss_laser.wav", bossLaser},
-    {"boss_drill.wav", bossDrill},
-    {"gun.wav", enemyCannon},
-    {"gattai.wav", docking},
-    {"laser.wav", enemyLaser},
-    {"baku4.wav", [](Rng&) { return alarm(); }},
-    {"baku5.wav", [](Rng& r) { return bigExplosion(r, 1.4, 0.33, 26); }},
-    {"RocketSht.wav", rocketMissile},
-    {"RocketCrg.wav", rocketCharge},
-    {"RocketBom.wav", rocketVolley},
-    {"needleSht.wav", needleShot},
-    {"needleCrg.wav", [](Rng&) { return needleCharge(); }},
-    {"needleBom.wav", [](Rng&) { return needleBomb(); }},
-    {"thunderSht.wav", thunderShot},
-    {"thunderCrg.wav", thunderCharge},
-    {"thunderBom.wav", thunderBomb},
+    {"hit.wav", hitTick, Weight::light},
+    {"bak1.wav", shipHit, Weight::heavy},
+    {"tekitama.wav", [](Rng&) { return enemyShot(); }, Weight::light},
+    {"tekitama2.wav", heavyShot, Weight::medium},
+    {"bak2.wav", smallExplosion, Weight::medium},
+    {"bak3.wav", [](Rng& r) { return bigExplosion(r, 1.6, 0.42, 30); }, Weight::heavy},
+    {"cursol.wav", [](Rng&) { return menuCursor(); }, Weight::light},
+    {"shot.wav", playerGun, Weight::light},
+    {"gure.wav", chargedBlast, Weight::heavy},
+    {"charge.wav", [](Rng&) { return chargeComplete(); }, Weight::medium},
+    {"boss_laser.wav", bossLaser, Weight::medium},
+    {"boss_drill.wav", bossDrill, Weight::medium},
+    {"gun.wav", enemyCannon, Weight::medium},
+    {"gattai.wav", docking, Weight::medium},
+    {"laser.wav", enemyLaser, Weight::medium},
+    {"baku4.wav", [](Rng&) { return alarm(); }, Weight::event},
+    {"baku5.wav", [](Rng& r) { return bigExplosion(r, 1.4, 0.33, 26); }, Weight::heavy},
+    {"RocketSht.wav", rocketMissile, Weight::light},
+    {"RocketCrg.wav", rocketCharge, Weight::medium},
+    {"RocketBom.wav", rocketVolley, Weight::heavy},
+    {"needleSht.wav", needleShot, Weight::light},
+    {"needleCrg.wav", [](Rng&) { return needleCharge(); }, Weight::medium},
+    {"needleBom.wav", [](Rng&) { return needleBomb(); }, Weight::heavy},
+    {"thunderSht.wav", thunderShot, Weight::light},
+    {"thunderCrg.wav", thunderCharge, Weight::medium},
+    {"thunderBom.wav", thunderBomb, Weight::heavy},
     // The drill's file names do not follow its shots: the charge launches with drillSht and
     // the ordinary drill shots with drillCrg.
-    {"drillSht.wav", drillCharge},
-    {"drillCrg.wav", drillPattern},
-    {"drillBom.wav", drillBomb},
-    {"RocketPanchi.wav", rocketPunch},
-    {"decide.wav", [](Rng&) { return menuConfirm(); }},
-    {"gogohcome.wav", fortressArrives},
-    {"gogohdeath.wav", fortressFalls},
+    {"drillSht.wav", drillCharge, Weight::medium},
+    {"drillCrg.wav", drillPattern, Weight::light},
+    {"drillBom.wav", drillBomb, Weight::heavy},
+    {"RocketPanchi.wav", rocketPunch, Weight::medium},
+    {"decide.wav", [](Rng&) { return menuConfirm(); }, Weight::medium},
+    {"gogohcome.wav", fortressArrives, Weight::event},
+    {"gogohdeath.wav", fortressFalls, Weight::heavy},
 };
 
 }  // namespace
+
+// The level a cue's volume leaves an effect at in the mix, in dB.
+double cueVolumeDb(const std::string& file) {
+    for (const BankEntry& entry : soundBank) {
+        if (entry.path != nullptr && "data/" + file == entry.path) return volumeDb(entry.volume);
+    }
+    throw std::runtime_error("no cue plays " + file);
+}
 
 std::vector<SoundJob> effectJobs() {
     std::vector<SoundJob> jobs;
     uint64_t seed = 1;
     for (const Effect& e : effects) {
         EffectMaker make = e.make;
-        jobs.push_back({e.file, 1.0, [make, seed](const std::string& path) {
+        // Loud enough in the file that, at its cue's volume, it lands where its weight puts it.
+        double target = MUSIC_LOUDNESS + WEIGHT_DB[static_cast<int>(e.weight)] - cueVolumeDb(e.file);
+        jobs.push_back({e.file, 1.0, [make, seed, target](const std::string& path) {
                             Rng rng(seed);
-                            writeWav(path, make(rng));
+                            Mono m = make(rng);
+                            setLoudness(m, target);
+                            writeWav(path, m);
                         }});
         ++seed;
     }

@@ -83,7 +83,7 @@ Song clear() {  // a boss beaten: a short fanfare
 
 Song gameOver() {  // the ship is lost: a slow, falling phrase
     Song s{.file = "gameover.ogg", .bpm = 80, .loop = false, .lead = ePiano, .bass = roundBass, .pad = strings,
-           .loudness = -20, .tail = 3.0, .seed = 21};
+           .loudness = MUSIC_LOUDNESS - 2, .tail = 3.0, .seed = 21};
     s.sections = {
         {.bars = 2, .chords = "Am F | E7 Am", .lead = "o5 e4. d8 c4 o4 a4 | b4 g+4 a2", .bass = "r-------r-------",
          .pad = true},
@@ -93,7 +93,7 @@ Song gameOver() {  // the ship is lost: a slow, falling phrase
 
 Song mes0() {  // the pilot alone: gentle and thoughtful
     Song s{.file = "mes0.ogg", .bpm = 92, .swing = 0.5, .lead = ePiano, .lead2 = bell, .bass = roundBass,
-           .pad = warmPad, .kit = softKit, .loudness = -20, .seed = 22};
+           .pad = warmPad, .kit = softKit, .loudness = MUSIC_LOUDNESS - 2, .seed = 22};
     s.sections = {
         {.bars = 8, .chords = "Fmaj7 | Am7 | Bbmaj7 | C7 | Fmaj7 | Am7 | Gm7 | C7",
          .lead = "o5 a4. g8 f4 e4 | e2. c4 | d4. f8 a4 f4 | g2. r4 |"
@@ -121,7 +121,7 @@ Song mes1() {  // the rocket's pilot: hot-blooded rock
 
 Song mes2() {  // the needle's pilot: cool and calm
     Song s{.file = "mes2.ogg", .bpm = 100, .swing = 0.7, .lead = bell, .lead2 = ePiano, .bass = roundBass,
-           .pad = warmPad, .kit = softKit, .loudness = -20, .seed = 24};
+           .pad = warmPad, .kit = softKit, .loudness = MUSIC_LOUDNESS - 2, .seed = 24};
     s.lead.pan = 0.1;
     s.lead.gain = 0.2;
     s.sections = {
@@ -192,7 +192,7 @@ Song allClear() {  // every stage cleared
 
 Song ending() {  // the staff roll: the title theme, remembered
     Song s{.file = "ending.ogg", .bpm = 96, .loop = false, .lead = ePiano, .lead2 = bell, .bass = roundBass,
-           .pad = strings, .arp = pulseArp, .kit = softKit, .loudness = -19, .tail = 3.0, .seed = 29};
+           .pad = strings, .arp = pulseArp, .kit = softKit, .loudness = MUSIC_LOUDNESS - 1, .tail = 3.0, .seed = 29};
     s.lead.gain = 0.34;
     s.sections = {
         {.bars = 4, .chords = "C | G/B | Am | F",
