@@ -19,14 +19,7 @@ namespace {
 constexpr int FRAMES = 1500;
 constexpr int HASH_EVERY = 50;
 
-struct HashWatch : GameWatch {
-    std::vector<uint64_t> hashes;
-    int frame = 0;
-    void frameDone() override {
-        if (++frame % HASH_EVERY == 0) hashes.push_back(stateHash());
-        if (frame == FRAMES) headless::setKey(KEY_SPACE, true);
-    }
-};
+using test::HashWatch;
 
 // A NORMAL game flown by the pilot for FRAMES frames, then abandoned.
 HashWatch flyNormalGame() {
@@ -34,7 +27,7 @@ HashWatch flyNormalGame() {
     headless::setFrameHook([](int frame) { headless::setPad(test::pilotInput(frame)); });
     stageNumber = 1;
     playMode = PLAY_NORMAL;
-    HashWatch watch;
+    HashWatch watch(FRAMES, HASH_EVERY);
     playOneGame(&watch);
     return watch;
 }

@@ -28,15 +28,6 @@ struct Pause {
 };
 constexpr Pause PAUSES[] = {{150, 40}, {151 + 40 + 60, 1}, {700, 300}};
 
-struct Flight : GameWatch {
-    std::vector<uint64_t> hashes;
-    int frame = 0;
-    void frameDone() override {
-        if (++frame % HASH_EVERY == 0) hashes.push_back(stateHash());
-        if (frame == FRAMES) headless::setKey(KEY_SPACE, true);
-    }
-};
-
 // What the paused pumps saw: the state hash, the replay index, the flips and the held sound at each.
 struct PausedPumps {
     std::vector<uint64_t> hashes;
@@ -64,12 +55,12 @@ void scriptFlight(bool withPauses, PausedPumps& seen) {
     });
 }
 
-Flight flyNormalGame(bool withPauses, PausedPumps& seen) {
+test::HashWatch flyNormalGame(bool withPauses, PausedPumps& seen) {
     test::freshWorld();
     scriptFlight(withPauses, seen);
     stageNumber = 1;
     playMode = PLAY_NORMAL;
-    Flight flight;
+    test::HashWatch flight(FRAMES, HASH_EVERY);
     playOneGame(&flight);
     return flight;
 }
@@ -82,12 +73,12 @@ int totalPausedPumps() {
 
 TEST(PauseTest, NothingMovesWhilePausedAndThePausedGameIsTheSameGame) {
     PausedPumps none;
-    Flight plain = flyNormalGame(false, none);
+    test::HashWatch plain = flyNormalGame(false, none);
     std::vector<uint8_t> plainReplay(replayBuffer, replayBuffer + REPLAY_BUFFER_SIZE);
     int32_t plainScore = score;
 
     PausedPumps seen;
-    Flight paused = flyNormalGame(true, seen);
+    test::HashWatch paused = flyNormalGame(true, seen);
     ASSERT_EQ(seen.pumps, totalPausedPumps());
     EXPECT_EQ(seen.soundHeld, seen.pumps);
     EXPECT_FALSE(headless::soundsPaused());
@@ -111,7 +102,7 @@ TEST(PauseTest, NothingMovesWhilePausedAndThePausedGameIsTheSameGame) {
 
 TEST(PauseTest, AReplayPausedWhileItPlaysEndsTheSame) {
     PausedPumps none;
-    Flight recorded = flyNormalGame(false, none);
+    test::HashWatch recorded = flyNormalGame(false, none);
     std::vector<uint8_t> buffer(replayBuffer, replayBuffer + REPLAY_BUFFER_SIZE);
 
     test::freshWorld();

@@ -1,8 +1,15 @@
 // A scripted pilot for game-level tests: deterministic input by frame number that flies around,
-// fires, charges and releases, and bombs now and then.
+// fires, charges and releases, and bombs now and then; and a watch that hashes the game it flies.
 #pragma once
 
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "play/game.h"
 #include "play/input.h"
+#include "play/state_hash.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace zx::test {
 
@@ -14,5 +21,17 @@ inline int pilotInput(int frame) {
     if (frame % 700 == 0) bits |= INPUT_BOMB;
     return bits;
 }
+
+// Hashes the state every `every` frames, and abandons the game with Space after `frames` frames.
+struct HashWatch : GameWatch {
+    int frames, every;
+    std::vector<uint64_t> hashes;
+    int frame = 0;
+    HashWatch(int frames, int every) : frames(frames), every(every) {}
+    void frameDone() override {
+        if (++frame % every == 0) hashes.push_back(stateHash());
+        if (frame == frames) headless::setKey(KEY_SPACE, true);
+    }
+};
 
 }  // namespace zx::test
