@@ -4,13 +4,14 @@
 
 #include "busy_scene.h"
 
-#include "app/program.h"
+#include "app/records.h"
 #include "bosses/bosses.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "stage/timeline.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
+#include "world/random.h"
 
 #include <cstdio>
 #include <cstdlib>

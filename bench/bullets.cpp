@@ -1,11 +1,11 @@
 // The bullet manager's pass over a screen full of bullets, with and without every bomb row live
 // (the worst case: each bullet is tested against all 41 cancelling rows and the ship).
-#include "app/program.h"
 #include "bullets/bullets.h"
 #include "play/game.h"
 #include "player/ship.h"
 #include "player/shots.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 #include "world/spawn.h"
 

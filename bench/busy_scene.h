@@ -3,13 +3,12 @@
 // their counts between timed frames, so every frame measured is as busy as the first.
 #pragma once
 
-#include "app/program.h"
-#include "effects/effects.h"
+#include "bosses/bosses.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 #include "world/spawn.h"
 

@@ -4,8 +4,9 @@
 #include "boss_scene.h"
 #include "busy_scene.h"
 
-#include "play/replay_run.h"
 #include "platform/headless.h"
+#include "play/replay_run.h"
+#include "world/input.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // a stage start, both of which happen behind a loading picture. Run from the game folder (make
 // bench does), so that data/ is found. Loading costs the same on any output, so without a chosen
 // audio driver the silent one is used: the benchmark then runs on machines with no sound card.
-#include "app/program.h"
 #include "audio/music.h"
 #include "platform/platform.h"
 #include "world/cues.h"
+#include "world/game_values.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,18 +1,20 @@
 #include "test_support.h"
 
-#include "app/program.h"
 #include "audio/music.h"
 #include "bosses/bosses.h"
+#include "platform/headless.h"
 #include "play/frame.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "player/shots.h"
-#include "platform/headless.h"
+#include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 #include "world/pressure.h"
+#include "world/random.h"
 #include "world/spawn.h"
 
 #include <gtest/gtest.h>

@@ -2,16 +2,19 @@
 
 #include "app/records.h"
 #include "audio/music.h"
+#include "bosses/bosses.h"
 #include "gfx/layout.h"
 #include "gfx/sprites.h"
 #include "platform/platform.h"
 #include "play/frame.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "scenes/scenes.h"
+#include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 
 namespace zx {
@@ -65,11 +68,6 @@ void clearEveryList() {
 }
 
 }  // namespace
-
-bool escapePressed() {
-    if (isKeyDown(KEY_ESCAPE) || windowClosed == 1) escapeRequested = 1;
-    return escapeRequested == 1;
-}
 
 int runProgram() {
     setWindowTitle("ZEPHRONAX");

@@ -1,11 +1,11 @@
 #include "app/records.h"
 
 #include "app/folders.h"
-#include "app/program.h"
-#include "play/game.h"
-#include "play/input.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -60,6 +60,18 @@ bool writeNumberFile(const char* path, int32_t value) {
     std::string text = std::to_string(value) + "\n";
     return writeFileAtomically(path, text.data(), text.size());
 }
+
+bool readReplayFile(const char* path) {
+    std::memset(replayBuffer, 48, sizeof replayBuffer);
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    size_t got = std::fread(replayBuffer, 1, sizeof replayBuffer, f);
+    (void)got;
+    std::fclose(f);
+    return true;
+}
+
+bool writeReplayFile(const char* path) { return writeFileAtomically(path, replayBuffer, sizeof replayBuffer); }
 
 void readRecords() {
     for (int d = EASY; d <= SUPER_HARD; ++d) readNumberFile(recordPath(scoreFiles[d]).c_str(), hiScores[d]);

@@ -1,5 +1,6 @@
 // The record files in the record folder (see folders.h): best scores, reached stages, best replays,
-// sound switch.
+// sound switch. The results tally and the title read and write them, so they sit below render and
+// scenes.
 // Nothing is reported when a file is missing or unreadable: the value in memory stays as it was.
 #pragma once
 
@@ -31,6 +32,13 @@ void storeReachedStage();
 // Title: the replay buffer from the replay file of a difficulty (48 past its end, or all 48 when
 // there is none).
 void loadReplay(int difficulty);
+
+// Fills the whole replay buffer with 48 (fire and bomb held), then reads the file over it, up to
+// the buffer's length. False when the file cannot be opened (the buffer is filled all the same).
+bool readReplayFile(const char* path);
+// Writes the whole replay buffer; through a temporary file renamed over the old one, so a failed
+// write never loses the previous replay. False when it could not be written.
+bool writeReplayFile(const char* path);
 
 // Reads one decimal integer as a formatted read does: leading white space skipped, an optional
 // sign, the digits up to the first other byte. False (value untouched) when the file is missing,

@@ -1,10 +1,10 @@
 #include "bosses/bosses.h"
 
-#include "app/program.h"
-#include "bosses/families.h"
+#include "bosses/boss_behaviours.h"
 #include "bosses/shared_kinds.h"
 #include "enemies/enemies.h"
 #include "stage/timeline.h"
+#include "world/game_values.h"
 #include "world/kind_table.h"
 #include "world/objects.h"
 
@@ -86,6 +86,11 @@ bool updateBoss(GameObject& b) {
 void bossManager() {
     stage1BossX = NO_STAGE1_BOSS;
     walkList(bossList, updateBoss);
+}
+
+void fillBossMaxHp() {
+    constexpr int32_t fullHp[7] = {0, 50000, 60000, 45000, 60000, 80000, 150000};
+    for (int i = 0; i < 7; ++i) bossMaxHp[i] = fullHp[i];
 }
 
 int32_t bossMargin(int32_t kind, int32_t stage) { return handlerFor(BOSS_KINDS, kind, stage).margin; }

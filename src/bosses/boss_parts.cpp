@@ -1,9 +1,9 @@
 #include "bosses/bosses.h"
 
-#include "app/program.h"
-#include "bosses/boss_behaviour.h"
-#include "bosses/families.h"
+#include "bosses/boss_behaviours.h"
+#include "bosses/boss_steps.h"
 #include "stage/timeline.h"
+#include "world/game_values.h"
 #include "world/kind_table.h"
 #include "world/objects.h"
 

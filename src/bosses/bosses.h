@@ -18,6 +18,16 @@ inline int32_t sceneryClearRadius = 0;
 // The stage-1 boss body's x, for the set piece that waits for it.
 inline int32_t stage1BossX = NO_STAGE1_BOSS;
 inline int32_t bossCharge = 0;
+// Full hit points of each stage's boss [1..6].
+inline int32_t bossMaxHp[7] = {};
+// A blast that spreads from (blastX, blastY) pixels and destroys the ship it reaches; blastX
+// 10000 and above: none.
+inline int32_t blastX = 10000;
+inline int32_t blastY = 10000;
+inline int32_t blastRadius = 0;
+
+// The full hit points of every stage's boss, at program start.
+void fillBossMaxHp();
 
 void bossManager();
 void bossPartManager();

@@ -5,10 +5,9 @@
 // shrinking, and the dropped missile just flies left.
 #include "bosses/shared_kinds.h"
 
-#include "app/program.h"
-#include "enemies/behaviour.h"
-#include "play/input.h"
 #include "stage/timeline.h"
+#include "world/behaviour.h"
+#include "world/game_values.h"
 #include "world/pressure.h"
 
 #include <algorithm>

@@ -2,11 +2,12 @@
 // turrets sweep, pause and fan, and dives now and then to launch its lower arm as a homing missile;
 // below half hit points its front mount opens and spits pods. The mid-boss shadows the ship from the
 // right and turns into a second form at half hit points, which leaves a wreck.
-#include "bosses/boss_behaviour.h"
+#include "bosses/boss_behaviours.h"
+#include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
-#include "bosses/families.h"
-#include "play/game.h"
+#include "world/game_values.h"
 #include "world/pressure.h"
+#include "world/spawn.h"
 
 namespace zx {
 

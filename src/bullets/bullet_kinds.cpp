@@ -4,13 +4,13 @@
 // leaves its bullet as it was created.
 #include "bullets/bullets.h"
 
-#include "app/program.h"
 #include "bullets/bullet_programs.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/random.h"
 #include "world/spawn.h"
 
 #include <algorithm>

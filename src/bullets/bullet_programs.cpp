@@ -4,11 +4,11 @@
 // stepped = fireBulletFlatWide; the laser's segments keep their speed and skip every check.
 #include "bullets/bullet_programs.h"
 
-#include "app/program.h"
 #include "bullets/bullets.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/spawn.h"
 
 #include <algorithm>

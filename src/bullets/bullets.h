@@ -2,9 +2,8 @@
 // kinds by stage), cancelling by clearing events and by the player's bombs, and hits on the ship.
 #pragma once
 
-#include "enemies/behaviour.h"
+#include "world/behaviour.h"
 #include "world/objects.h"
-
 #include <cstdint>
 
 namespace zx {

@@ -1,5 +1,6 @@
-// Explosions, sparks and their emitters (effectList); smoke, blast rings and debris (debrisList).
-// They only move and animate; they never touch the play.
+// The managers of explosions, sparks and their emitters (effectList) and of smoke, blast rings and
+// debris (debrisList); the spawns are in world/spawn.h. They only move and animate; they never touch
+// the play.
 #pragma once
 
 #include "world/objects.h"
@@ -7,12 +8,6 @@
 #include <cstdint>
 
 namespace zx {
-
-GameObject* spawnEffect(ObjectList& list, int32_t x, int32_t y, int32_t speed, int32_t angle, int32_t kind);
-GameObject* spawnHitFlash(ObjectList& list, int32_t x, int32_t y, int32_t kind);
-void spawnSparks(ObjectList& list, int32_t x, int32_t y);
-void spawnExplosion(ObjectList& list, int32_t x, int32_t y, int32_t count, int32_t radius, int32_t delayStep,
-                    int32_t type, int32_t sparks);
 
 void effectManager();
 void debrisManager();

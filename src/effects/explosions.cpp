@@ -1,8 +1,8 @@
 #include "effects/effects.h"
 
-#include "play/input.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/spawn.h"
 
 namespace zx {
 
@@ -49,12 +49,6 @@ const EffectKind& effectKind(int32_t kind) {
         return EMITTER_KINDS[kind - FIRST_EMITTER];
     }
     return OTHER_KIND;
-}
-
-void setVelocity(GameObject& o) {
-    int32_t a = wrapAngle(o.angle);
-    o.vx = cosTable[a] * o.speed;
-    o.vy = sinTable[a] * o.speed;
 }
 
 // True when the effect has run through its steps.
@@ -111,50 +105,6 @@ void stepRing(GameObject& d) {
 }
 
 }  // namespace
-
-GameObject* spawnEffect(ObjectList& list, int32_t x, int32_t y, int32_t speed, int32_t angle, int32_t kind) {
-    GameObject* e = newObject(list);
-    e->x = x;
-    e->y = y;
-    e->speed = speed;
-    e->angle = angle;
-    e->kind = kind;
-    return e;
-}
-
-GameObject* spawnHitFlash(ObjectList& list, int32_t x, int32_t y, int32_t kind) {
-    return spawnEffect(list, x, y, 0, 512, kind);
-}
-
-void spawnSparks(ObjectList& list, int32_t x, int32_t y) {
-    for (int i = 0; i < 4; ++i) {
-        int32_t angle = rand() % 600 + 300;
-        int32_t speed = rand() % 32 + 4;
-        setVelocity(*spawnEffect(list, x, y, speed, angle, 3));
-    }
-}
-
-void spawnExplosion(ObjectList& list, int32_t x, int32_t y, int32_t count, int32_t radius, int32_t delayStep,
-                    int32_t type, int32_t sparks) {
-    int32_t ringRadius = count == 1 ? 0 : radius;
-    for (int32_t i = 0; i < count; i += 2) {
-        int32_t o = i * (1024 / count);
-        int32_t around = (o + 384) % 1024;
-        GameObject* piece = spawnEffect(list, x + cosTable[around] * ringRadius * 4,
-                                        y + sinTable[around] * ringRadius * 4, 0, (o + 256) % 1024, type);
-        piece->timer = delayStep * i + 4;
-    }
-    if (sparks <= 0 || radius <= 0) return;
-    int32_t emitter = type == 8 ? 102 : type == 9 ? 103 : 101;
-    for (int32_t i = 0; i < sparks; ++i) {
-        int32_t timer = rand() % 4;
-        int32_t angle = rand() % 1024;
-        GameObject* e = spawnEffect(list, x + radius * cosTable[angle] * 4, y + radius * sinTable[angle] * 4,
-                                    radius * 4 / 15, angle, emitter);
-        e->timer = timer;
-        setVelocity(*e);
-    }
-}
 
 void effectManager() {
     walkList(effectList, [](GameObject& e) { return stepEffect(e); });

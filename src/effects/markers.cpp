@@ -1,13 +1,13 @@
 #include "effects/markers.h"
 
-#include "app/program.h"
 #include "bosses/bosses.h"
-#include "effects/effects.h"
-#include "play/input.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
+#include "world/random.h"
+#include "world/spawn.h"
 
 #include <cstdlib>
 

@@ -1,13 +1,12 @@
 #include "enemies/enemies.h"
 
-#include "app/program.h"
 #include "bosses/bosses.h"
-#include "enemies/families.h"
-#include "play/game.h"
+#include "enemies/enemy_behaviours.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/kind_table.h"
 #include "world/spawn.h"
 

@@ -1,10 +1,10 @@
 // Fighters: the light craft of most waves. They fly in, follow a short path, fire single shots
 // while approaching and leave. A step of the path lives in work0; a step begun in a frame acts from
 // the next frame on. Step conditions read the frame counter before it advances, fire patterns after.
-#include "enemies/behaviour.h"
-#include "enemies/families.h"
-#include "play/input.h"
+#include "enemies/enemy_behaviours.h"
+#include "world/behaviour.h"
 #include "world/pressure.h"
+#include "world/random.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,11 +3,11 @@
 // raiders cross the screen in legs, pause, fire and drop missiles, and withdraw when their time is
 // up or the stage moves on. The step lives in work0; a step begun in a frame acts from the next
 // frame on. Step conditions read the frame counter before it advances, fire patterns after.
-#include "app/program.h"
-#include "enemies/behaviour.h"
-#include "enemies/families.h"
+#include "enemies/enemy_behaviours.h"
 #include "player/carriers.h"
 #include "stage/timeline.h"
+#include "world/behaviour.h"
+#include "world/game_values.h"
 #include "world/pressure.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // approach (braking while they turn toward the ship, often biased so that they keep heading left),
 // aim or hover, then dash or leave. The step lives in work0; a step begun in a frame acts from the
 // next frame on. Step conditions read the frame counter before it advances, fire patterns after.
-#include "app/program.h"
-#include "enemies/behaviour.h"
-#include "enemies/families.h"
-#include "play/input.h"
+#include "enemies/enemy_behaviours.h"
 #include "stage/timeline.h"
+#include "world/behaviour.h"
+#include "world/game_values.h"
 #include "world/pressure.h"
+#include "world/random.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 // Spawners, drop points and small drop-ins: kinds that exist to create others, and the small things
 // they release. Everything released goes through spawnObject, so nothing comes once the stage is over.
-#include "enemies/behaviour.h"
-#include "enemies/families.h"
-#include "play/input.h"
+#include "enemies/enemy_behaviours.h"
 #include "player/carriers.h"
 #include "player/ship.h"
+#include "stage/timeline.h"
+#include "world/behaviour.h"
 #include "world/pressure.h"
+#include "world/random.h"
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,11 @@
 // motion, and is drawn at the baseline plus a sine bob (work2); work3 is the bob's phase, work1 the
 // band half-height in pixels at which it settles, work0 its step: gliding in, settled, leaving.
 // Riders destroyed while still on the right of the field come back from the same edge.
-#include "enemies/behaviour.h"
-#include "enemies/families.h"
-#include "play/input.h"
+#include "enemies/enemy_behaviours.h"
+#include "stage/timeline.h"
+#include "world/behaviour.h"
 #include "world/pressure.h"
+#include "world/random.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,7 +35,7 @@ void rideWave(GameObject& e, int32_t amplitude) {
     e.work4 += e.vy;
     e.work2 = sinTable[e.work3] * amplitude;
     e.y = e.work4 + e.work2;
-    scrollWithGround(e);
+    scrollWithGround(e.x);
 }
 
 // The bob's phase steps on frames that are multiples of phaseEvery: one full bob in 64 steps.

@@ -1,11 +1,10 @@
 #include "play/frame.h"
 
-#include "app/program.h"
-#include "world/cues.h"
 #include "platform/platform.h"
-#include "play/game.h"
 #include "player/ship.h"
 #include "render/marks.h"
+#include "world/cues.h"
+#include "world/game_values.h"
 
 namespace zx {
 

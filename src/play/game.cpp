@@ -1,6 +1,5 @@
 #include "play/game.h"
 
-#include "app/program.h"
 #include "audio/music.h"
 #include "bosses/bosses.h"
 #include "bullets/bullets.h"
@@ -11,19 +10,22 @@
 #include "gfx/sprites.h"
 #include "platform/platform.h"
 #include "play/frame.h"
-#include "play/input.h"
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "player/shots.h"
+#include "player/weapons.h"
 #include "render/marks.h"
 #include "render/render.h"
 #include "scenes/scenes.h"
-#include "player/weapons.h"
 #include "stage/timeline.h"
-#include "world/fixed.h"
-#include "world/objects.h"
 #include "world/cues.h"
+#include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/input.h"
+#include "world/objects.h"
 #include "world/pressure.h"
+#include "world/random.h"
+#include "world/spawn.h"
 
 namespace zx {
 
@@ -110,11 +112,6 @@ void updateFrame() {
 bool leaving() { return escapeRequested == 1 || windowClosed == 1; }
 
 }  // namespace
-
-void fillBossMaxHp() {
-    constexpr int32_t fullHp[7] = {0, 50000, 60000, 45000, 60000, 80000, 150000};
-    for (int i = 0; i < 7; ++i) bossMaxHp[i] = fullHp[i];
-}
 
 void clearAllLists() {
     bossList.clear();

@@ -1,9 +1,10 @@
 #include "play/replay_run.h"
 
-#include "app/program.h"
+#include "bosses/bosses.h"
 #include "play/game.h"
 #include "play/state_hash.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 
 #include <cinttypes>

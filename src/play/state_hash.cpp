@@ -1,18 +1,19 @@
 #include "play/state_hash.h"
 
-#include "app/program.h"
 #include "bosses/bosses.h"
 #include "bullets/bullets.h"
 #include "effects/markers.h"
-#include "play/game.h"
-#include "play/input.h"
-#include "player/ship.h"
 #include "player/carriers.h"
+#include "player/ship.h"
 #include "player/shots.h"
 #include "player/weapons.h"
 #include "stage/timeline.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 #include "world/pressure.h"
+#include "world/random.h"
+#include "world/spawn.h"
 
 #include <cstddef>
 #include <initializer_list>

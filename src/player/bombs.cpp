@@ -1,14 +1,14 @@
 // The four bombs: rocket missiles, the needle ring, the thunder strike and the drill.
 #include "bosses/bosses.h"
-#include "effects/effects.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "player/shot_rules.h"
 #include "player/shots.h"
 #include "player/weapons.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/input.h"
 #include "world/objects.h"
+#include "world/spawn.h"
 
 namespace zx {
 

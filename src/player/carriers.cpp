@@ -1,6 +1,5 @@
 #include "player/carriers.h"
 
-#include "play/game.h"
 #include "player/ship.h"
 #include "world/fixed.h"
 

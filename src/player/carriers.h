@@ -3,7 +3,6 @@
 #pragma once
 
 #include "world/objects.h"
-
 #include <cstdint>
 
 namespace zx {
@@ -20,6 +19,8 @@ inline int16_t previousWeapon = 0;
 // Frames a docking lasts; the world stays frozen while dockTimer is DOCK_RESUME or more.
 constexpr int32_t DOCK_FRAMES = 190;
 constexpr int32_t DOCK_RESUME = 20;
+// Frames left of the docking under way; 0 when none.
+inline int32_t dockTimer = 0;
 
 // A carrier of part kind + 1 at (x, y), fixed point; its first update sets it going.
 GameObject* spawnCarrier(ObjectList& list, int32_t x, int32_t y, int32_t kind);

@@ -1,17 +1,15 @@
 #include "player/ship.h"
 
-#include "app/program.h"
 #include "bosses/bosses.h"
 #include "bullets/bullets.h"
-#include "effects/effects.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "player/carriers.h"
 #include "player/shots.h"
 #include "player/weapons.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
@@ -177,6 +175,13 @@ void updateWorld() {
     stepStageScript();
     updateWeapons();
     pressureTick();
+}
+
+void pressureTick() {
+    int32_t m = weapon == WEAPON_NONE ? 20 : 10;
+    int32_t period = (120 - ship().hp) * 2 * m / 3;
+    if (period != 0 && stageFrame % period == 0) ++pressure;
+    if (pressure > 200) pressure = 200;
 }
 
 void damagePlayer(int32_t amount) {

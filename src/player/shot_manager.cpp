@@ -1,10 +1,10 @@
 // The shot manager: moves every live shot and lets it hit bosses, enemies and set pieces.
-#include "effects/effects.h"
 #include "enemies/enemies.h"
 #include "player/ship.h"
 #include "player/shot_rules.h"
 #include "player/shots.h"
 #include "player/weapons.h"
+#include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
 #include "world/objects.h"

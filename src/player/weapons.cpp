@@ -1,12 +1,12 @@
 // The firing decisions of the world update: guns, charge and release, the part patterns.
 #include "player/weapons.h"
 
-#include "play/input.h"
 #include "player/ship.h"
 #include "player/shot_rules.h"
 #include "player/shots.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/input.h"
 #include "world/objects.h"
 
 namespace zx {

@@ -52,7 +52,8 @@ inline int32_t drillBombing = 0;
 // Volley of the thunder part's burst, 1 to 9 while it runs, else 0.
 inline int32_t thunderBurstStep = 0;
 // Where the drill charge is, for the bosses that shy away from it; x = -320 px when there is none.
-inline int32_t drillX = -320 * 1024, drillY = 0;
+inline int32_t drillX = -320 * 1024;
+inline int32_t drillY = 0;
 
 // The weapons' own state at a stage start, so that nothing carries over from a lost game.
 void resetWeapons();

@@ -1,9 +1,9 @@
 #include "render/backdrop.h"
 
-#include "app/program.h"
 #include "gfx/sprites.h"
 #include "platform/platform.h"
 #include "stage/timeline.h"
+#include "world/game_values.h"
 
 #include <cstdint>
 #include <initializer_list>

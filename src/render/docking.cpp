@@ -4,7 +4,6 @@
 
 #include "gfx/sprites.h"
 #include "platform/platform.h"
-#include "play/game.h"
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "render/render.h"

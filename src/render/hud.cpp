@@ -1,19 +1,18 @@
 #include "render/hud.h"
 
-#include "app/program.h"
 #include "app/records.h"
 #include "audio/music.h"
 #include "bosses/bosses.h"
 #include "gfx/sprites.h"
 #include "platform/platform.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "player/weapons.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 
 #include <algorithm>

@@ -1,11 +1,10 @@
 #include "render/render.h"
 
-#include "app/program.h"
 #include "bosses/bosses.h"
 #include "effects/markers.h"
 #include "gfx/sprites.h"
 #include "platform/platform.h"
-#include "play/game.h"
+#include "player/carriers.h"
 #include "player/ship.h"
 #include "player/shots.h"
 #include "player/weapons.h"
@@ -13,7 +12,9 @@
 #include "render/hud.h"
 #include "stage/timeline.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
+#include "world/spawn.h"
 
 #include <algorithm>
 

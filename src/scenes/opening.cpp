@@ -1,7 +1,7 @@
-#include "app/program.h"
 #include "audio/music.h"
 #include "play/frame.h"
 #include "scenes/scenes.h"
+#include "world/game_values.h"
 
 namespace zx {
 

@@ -1,8 +1,8 @@
 #include "scenes/scene_common.h"
 
-#include "app/program.h"
 #include "play/frame.h"
-#include "play/input.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 namespace zx {
 

@@ -2,7 +2,12 @@
 // Escape is pressed or the window closes (escapeRequested or windowClosed set).
 #pragma once
 
+#include <cstdint>
+
 namespace zx {
+
+// The title's page: the main menu, the difficulty or the practice settings.
+inline int32_t titleState = 0;
 
 void runOpening();
 void runTitle();

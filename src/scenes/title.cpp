@@ -1,18 +1,18 @@
 // The title: the title picture builds itself up over 70 frames, then three pages take over: the
 // main menu, the difficulty (with the best scores), and for practice the start stage, level and
 // weapon. It leaves with a game ready to start, or with the request to quit.
-#include "app/program.h"
 #include "app/records.h"
 #include "audio/music.h"
 #include "gfx/layout.h"
 #include "gfx/sprites.h"
 #include "platform/platform.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "scenes/scene_common.h"
 #include "scenes/scenes.h"
+#include "stage/timeline.h"
 #include "world/cues.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "stage/columns.h"
 
-#include "app/program.h"
 #include "stage/timeline.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "stage/timeline.h"
 
-#include "app/program.h"
 #include "stage/columns.h"
 #include "stage/scripts.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 #include "world/spawn.h"
 

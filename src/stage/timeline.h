@@ -2,11 +2,16 @@
 // set pieces, read against the scroll counter once per frame.
 #pragma once
 
+#include "world/game_values.h"
+
 #include <array>
 #include <cstdint>
 
 namespace zx {
 
+// Frames since the stage began.
+inline int32_t stageFrame = 0;
+// The stage clock: pixels scrolled since the stage began.
 inline int32_t scrollPixels = 0;
 inline int32_t scrollHalfPixels = 0;
 inline int32_t scrollSpeed = 0;
@@ -18,14 +23,11 @@ inline int32_t columnWarmup = 0;
 inline int32_t spawnBlock[4] = {};
 inline int32_t timelineHold = 0;
 inline int32_t bossApproach = 0;
-// 10 in normal play, 9 once the boss fight begins, 0 once the boss is destroyed.
-inline int32_t stagePhase = 10;
 
-constexpr int32_t PHASE_PLAY = 10;
-constexpr int32_t PHASE_BOSS = 9;
-constexpr int32_t PHASE_OVER = 0;
-
-constexpr int32_t STAGE_COUNT = 6;
+// Kinds that ride the scenery drift left with the ground unless the scroll is paused.
+inline void scrollWithGround(int32_t& x) {
+    if (scrollPaused == 0) x -= scrollSpeed;
+}
 
 // One timed spawn. x and y are whole pixels; the record fires when 8 x time = scrollPixels + 640.
 struct TimelineRecord {

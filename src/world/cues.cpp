@@ -1,6 +1,5 @@
 #include "world/cues.h"
-
-#include "app/program.h"
+#include "world/game_values.h"
 
 namespace zx {
 

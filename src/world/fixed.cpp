@@ -66,6 +66,12 @@ void moveAlong(GameObject& obj, int32_t angle) {
     obj.y += obj.vy;
 }
 
+void setVelocity(GameObject& obj) {
+    int32_t a = wrapAngle(obj.angle);
+    obj.vx = cosTable[a] * obj.speed;
+    obj.vy = sinTable[a] * obj.speed;
+}
+
 int32_t rotateOffsetX(int32_t x, int32_t dx, int32_t dy, int32_t angle) {
     int32_t a = wrapAngle(angle);
     return x + 8 * (-dx * cosTable[a] + dy * sinTable[a]);

@@ -29,6 +29,8 @@ int32_t turnToward(int32_t target, int32_t current, int32_t maxStep);
 int32_t angleTo(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 int32_t distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void moveAlong(GameObject& obj, int32_t angle);
+// vx, vy = speed along the object's own angle, wrapped into range; nothing moves.
+void setVelocity(GameObject& obj);
 int32_t rotateOffsetX(int32_t x, int32_t dx, int32_t dy, int32_t angle);
 int32_t rotateOffsetY(int32_t y, int32_t dx, int32_t dy, int32_t angle);
 

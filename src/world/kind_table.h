@@ -2,7 +2,7 @@
 // and the stage, as constexpr data.
 #pragma once
 
-#include "stage/timeline.h"
+#include "world/game_values.h"
 
 #include <array>
 #include <cstddef>

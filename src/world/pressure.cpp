@@ -1,8 +1,6 @@
 #include "world/pressure.h"
 
-#include "app/program.h"
-#include "player/ship.h"
-#include "world/objects.h"
+#include "world/game_values.h"
 
 namespace zx {
 
@@ -47,13 +45,6 @@ int32_t firePeriod(const FirePeriodVariant& v, int32_t base) {
 int32_t pressureLevel() {
     int32_t level = pressure / 20 + 1;
     return level > 10 ? 10 : level < 1 ? 1 : level;
-}
-
-void pressureTick() {
-    int32_t m = weapon == WEAPON_NONE ? 20 : 10;
-    int32_t period = (120 - ship().hp) * 2 * m / 3;
-    if (period != 0 && stageFrame % period == 0) ++pressure;
-    if (pressure > 200) pressure = 200;
 }
 
 int32_t firePeriodA(int32_t base) { return firePeriod(variantA, base); }

@@ -10,8 +10,6 @@ inline int32_t pressure = 0;
 
 // 1..10.
 int32_t pressureLevel();
-// Once per world update, at its end.
-void pressureTick();
 
 int32_t firePeriodA(int32_t base);
 int32_t firePeriodB(int32_t base);

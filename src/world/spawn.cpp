@@ -1,13 +1,9 @@
 #include "world/spawn.h"
 
-#include "app/program.h"
-#include "effects/effects.h"
-#include "play/game.h"
-#include "player/ship.h"
-#include "stage/timeline.h"
-#include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/pressure.h"
+#include "world/random.h"
 
 #include <cstdlib>
 
@@ -211,11 +207,6 @@ int shotHitsWide(int32_t x, int32_t y, int32_t r, const GameObject& obj) {
     return 0;
 }
 
-void sparkAt(const GameObject& obj) {
-    spawnExplosion(effectList, obj.x + obj.auxX * ONE_PIXEL, obj.y + obj.auxY * ONE_PIXEL, 1, 40, 0, 0, 2);
-    playCue(5);
-}
-
 GameObject* spawnObject(int32_t kind, ObjectList& list, int32_t x, int32_t y, int32_t angle) {
     return spawnWith(kind, list, x, y, angle);
 }
@@ -294,6 +285,52 @@ GameObject* fireBulletFrom(ObjectList& list, int32_t x, int32_t y, int32_t speed
     b->baseAngle = angle;
     b->parent = parent;
     return b;
+}
+
+// ---- Effects ----------------------------------------------------------------------------------
+
+GameObject* spawnEffect(ObjectList& list, int32_t x, int32_t y, int32_t speed, int32_t angle, int32_t kind) {
+    GameObject* e = newObject(list);
+    e->x = x;
+    e->y = y;
+    e->speed = speed;
+    e->angle = angle;
+    e->kind = kind;
+    return e;
+}
+
+GameObject* spawnHitFlash(ObjectList& list, int32_t x, int32_t y, int32_t kind) {
+    return spawnEffect(list, x, y, 0, 512, kind);
+}
+
+void spawnSparks(ObjectList& list, int32_t x, int32_t y) {
+    for (int i = 0; i < 4; ++i) {
+        int32_t angle = rand() % 600 + 300;
+        int32_t speed = rand() % 32 + 4;
+        setVelocity(*spawnEffect(list, x, y, speed, angle, 3));
+    }
+}
+
+void spawnExplosion(ObjectList& list, int32_t x, int32_t y, int32_t count, int32_t radius, int32_t delayStep,
+                    int32_t type, int32_t sparks) {
+    int32_t ringRadius = count == 1 ? 0 : radius;
+    for (int32_t i = 0; i < count; i += 2) {
+        int32_t o = i * (1024 / count);
+        int32_t around = (o + 384) % 1024;
+        GameObject* piece = spawnEffect(list, x + cosTable[around] * ringRadius * 4,
+                                        y + sinTable[around] * ringRadius * 4, 0, (o + 256) % 1024, type);
+        piece->timer = delayStep * i + 4;
+    }
+    if (sparks <= 0 || radius <= 0) return;
+    int32_t emitter = type == 8 ? 102 : type == 9 ? 103 : 101;
+    for (int32_t i = 0; i < sparks; ++i) {
+        int32_t timer = rand() % 4;
+        int32_t angle = rand() % 1024;
+        GameObject* e = spawnEffect(list, x + radius * cosTable[angle] * 4, y + radius * sinTable[angle] * 4,
+                                    radius * 4 / 15, angle, emitter);
+        e->timer = timer;
+        setVelocity(*e);
+    }
 }
 
 }  // namespace zx

@@ -5,10 +5,18 @@
 #pragma once
 
 #include "world/objects.h"
-
 #include <cstdint>
 
 namespace zx {
+
+// While set (a game begun on stage 1 on EASY, until the stage-1 mid-boss or boss appears) no enemy
+// bullet is fired at all.
+inline uint8_t easyFireBan = 0;
+// While above 0 (after the ship is rebuilt) no enemy bullet is fired but the guide lines and lasers.
+inline int32_t ceaseFireTimer = 0;
+// The distance in pixels of the nearest bullet to the ship this frame, lowered by circleHitTracked;
+// the ship's aura shows it.
+inline int32_t nearestBulletDist = 640;
 
 // Plain tests, in whole pixels; 1 for a hit.
 int circleHit(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r);
@@ -23,8 +31,6 @@ int bulletTouches(int32_t x, int32_t y, int32_t r, const GameObject& obj, int ex
 int bodyTouches(int32_t x, int32_t y, int32_t r, const GameObject& obj);
 int shotHits(int32_t x, int32_t y, int32_t r1, int32_t r2, const GameObject& obj);
 int shotHitsWide(int32_t x, int32_t y, int32_t r, const GameObject& obj);
-// A small explosion at the object's spark point (x + auxX px, y + auxY px) and cue 5.
-void sparkAt(const GameObject& obj);
 
 // Object spawns: a fresh node in state 1 appended to the list, or nullptr when refused.
 GameObject* spawnObject(int32_t kind, ObjectList& list, int32_t x, int32_t y, int32_t angle);
@@ -53,5 +59,14 @@ GameObject* fireBulletFlatWide(ObjectList& list, int32_t x, int32_t y, int32_t s
 // No scaling and no range tests; the behaviour sets the velocity.
 GameObject* fireBulletFrom(ObjectList& list, int32_t x, int32_t y, int32_t speed, int32_t angle, int32_t kind,
                            GameObject* parent);
+
+// Effects: explosions, sparks and hit flashes (effectList), which only move and animate.
+GameObject* spawnEffect(ObjectList& list, int32_t x, int32_t y, int32_t speed, int32_t angle, int32_t kind);
+GameObject* spawnHitFlash(ObjectList& list, int32_t x, int32_t y, int32_t kind);
+void spawnSparks(ObjectList& list, int32_t x, int32_t y);
+// count pieces on a ring of the radius (one piece and no ring for a count of 1), each delayed by
+// delayStep more, and sparks emitters of the type's sparks around it.
+void spawnExplosion(ObjectList& list, int32_t x, int32_t y, int32_t count, int32_t radius, int32_t delayStep,
+                    int32_t type, int32_t sparks);
 
 }  // namespace zx

@@ -2,11 +2,10 @@
 // in the working folder; and the record files kept in the folder chosen.
 #include "app/command_line.h"
 #include "app/folders.h"
-#include "app/program.h"
 #include "app/records.h"
-#include "play/game.h"
 #include "scratch_folder.h"
 #include "test_support.h"
+#include "world/game_values.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,14 @@
 #include "gfx/sprites.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
-#include "world/objects.h"
+#include "scenes/scenes.h"
 #include "scratch_folder.h"
+#include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
+#include "world/objects.h"
 
 #include <gtest/gtest.h>
 

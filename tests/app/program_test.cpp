@@ -1,8 +1,9 @@
 #include "app/program.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "play/input.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
-#include "app/program.h"
 #include "app/records.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "scratch_folder.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 #include <gtest/gtest.h>
 

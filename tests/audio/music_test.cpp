@@ -1,8 +1,8 @@
-#include "app/program.h"
 #include "audio/music.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "test_support.h"
+#include "world/game_values.h"
 
 #include <gtest/gtest.h>
 

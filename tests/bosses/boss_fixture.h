@@ -2,15 +2,14 @@
 // managers run by hand.
 #pragma once
 
-#include "app/program.h"
 #include "bosses/bosses.h"
 #include "bullets/bullets.h"
 #include "enemies/enemies.h"
-#include "play/game.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
 #include "world/cues.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 #include "world/pressure.h"
 #include "world/spawn.h"

@@ -1,14 +1,14 @@
 // Stage 1's mid-boss and boss fought in a real practice game with the rocket part: both spawned
 // early and shot down with the ship's own guns, the ship steered to their height and kept out of
 // harm's way.
-#include "app/program.h"
 #include "bosses/bosses.h"
 #include "platform/headless.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 #include "world/spawn.h"
 

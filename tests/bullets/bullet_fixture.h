@@ -3,7 +3,6 @@
 
 #include "test_support.h"
 
-#include "app/program.h"
 #include "bullets/bullets.h"
 #include "play/game.h"
 #include "player/ship.h"
@@ -11,6 +10,7 @@
 #include "stage/timeline.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
 

@@ -1,11 +1,11 @@
-#include "app/program.h"
 #include "bullets/bullets.h"
 #include "platform/headless.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
+#include "stage/timeline.h"
 #include "test_support.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/spawn.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "bullet_fixture.h"
-
-#include "play/input.h"
+#include "world/game_values.h"
+#include "world/random.h"
 
 #include <utility>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "effects/effects.h"
-#include "play/input.h"
 #include "test_support.h"
 #include "world/cues.h"
 #include "world/fixed.h"
 #include "world/objects.h"
+#include "world/random.h"
 #include "world/spawn.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
-#include "app/program.h"
 #include "audio/music.h"
 #include "bosses/bosses.h"
 #include "effects/markers.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "platform/headless.h"
+#include "play/game.h"
 #include "stage/timeline.h"
 #include "test_support.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
+#include "world/random.h"
 
 #include <gtest/gtest.h>
 

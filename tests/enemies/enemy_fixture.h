@@ -1,10 +1,8 @@
 // A stage in normal play with the ship at its start point, for the enemy tests.
 #pragma once
 
-#include "app/program.h"
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
-#include "play/game.h"
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "stage/timeline.h"

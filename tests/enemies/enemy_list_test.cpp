@@ -1,5 +1,5 @@
 #include "enemies/enemies.h"
-#include "enemies/families.h"
+#include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_fixture.h"
 
 namespace zx::test {

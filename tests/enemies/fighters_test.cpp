@@ -1,6 +1,7 @@
 #include "enemies/enemy_fixture.h"
-#include "play/input.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/random.h"
 
 #include <algorithm>
 #include <vector>

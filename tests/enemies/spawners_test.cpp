@@ -1,8 +1,9 @@
 #include "effects/markers.h"
 #include "enemies/enemy_fixture.h"
-#include "play/input.h"
 #include "player/carriers.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
+#include "world/random.h"
 
 #include <vector>
 

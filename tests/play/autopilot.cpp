@@ -1,8 +1,8 @@
 #include "autopilot.h"
 
-#include "play/input.h"
 #include "player/ship.h"
 #include "world/fixed.h"
+#include "world/input.h"
 #include "world/objects.h"
 #include "world/spawn.h"
 

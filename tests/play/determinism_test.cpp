@@ -1,12 +1,12 @@
-#include "app/program.h"
-#include "play/game.h"
-#include "play/input.h"
-#include "play/replay_run.h"
-#include "play/state_hash.h"
+#include "pilot.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "pilot.h"
+#include "play/game.h"
+#include "play/replay_run.h"
+#include "play/state_hash.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 #include <gtest/gtest.h>
 

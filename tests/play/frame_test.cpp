@@ -1,11 +1,10 @@
-#include "app/program.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "play/frame.h"
-#include "play/game.h"
 #include "player/ship.h"
 #include "test_support.h"
 #include "world/cues.h"
+#include "world/game_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,16 @@
-#include "app/program.h"
-#include "gfx/sprites.h"
 #include "bosses/bosses.h"
-#include "play/game.h"
-#include "play/input.h"
+#include "gfx/sprites.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "play/game.h"
+#include "player/carriers.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
 #include "world/objects.h"
+#include "world/random.h"
+#include "world/spawn.h"
 
 #include <gtest/gtest.h>
 

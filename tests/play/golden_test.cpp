@@ -3,15 +3,16 @@
 // which reads the world, through stage 1's mid-boss, boss and tally into stage 2. To re-record
 // them after such a change (and say why in the commit):
 //   ZX_RECORD_GOLDEN=1 build-test/tests/zx_tests --gtest_filter='Golden*'
-#include "app/program.h"
-#include "play/game.h"
-#include "play/input.h"
-#include "play/replay_run.h"
-#include "platform/headless.h"
-#include "platform/platform.h"
+#include "app/records.h"
 #include "autopilot.h"
 #include "pilot.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "play/game.h"
+#include "play/replay_run.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 #include <gtest/gtest.h>
 

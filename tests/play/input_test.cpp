@@ -1,7 +1,8 @@
-#include "app/program.h"
 #include "platform/headless.h"
-#include "play/input.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
+#include "world/random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
-#include "app/program.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "platform/headless.h"
+#include "play/game.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 #include "world/pressure.h"
+#include "world/spawn.h"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 
 #include "test_support.h"
 
-#include "effects/effects.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "player/shots.h"
 #include "player/weapons.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
+#include "world/game_values.h"
+#include "world/input.h"
 #include "world/objects.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
-#include "app/program.h"
 #include "platform/headless.h"
 #include "play/game.h"
-#include "play/input.h"
 #include "play/state_hash.h"
 #include "player/ship.h"
 #include "player/shots.h"
 #include "player/weapons.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
+#include "world/random.h"
 
 #include <gtest/gtest.h>
 

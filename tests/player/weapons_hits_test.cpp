@@ -3,6 +3,7 @@
 #include "player/ship.h"
 #include "player/shots.h"
 #include "player/weapons.h"
+#include "stage/timeline.h"
 #include "world/fixed.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // log. Fixtures add their own set-up, then turn logging on.
 #pragma once
 
-#include "app/program.h"
-#include "play/game.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "play/game.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
 
 #include <gtest/gtest.h>
 

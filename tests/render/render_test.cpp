@@ -1,6 +1,4 @@
-#include "app/program.h"
 #include "gfx/sprites.h"
-#include "play/game.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "player/ship.h"
@@ -9,7 +7,9 @@
 #include "render/render.h"
 #include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
 #include "world/objects.h"
+#include "world/spawn.h"
 
 #include <gtest/gtest.h>
 

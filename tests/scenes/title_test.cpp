@@ -1,16 +1,16 @@
-#include "app/program.h"
 #include "app/records.h"
 #include "audio/music.h"
 #include "gfx/layout.h"
 #include "gfx/sprites.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "play/game.h"
-#include "play/input.h"
 #include "player/ship.h"
 #include "scenes/scenes.h"
 #include "scratch_folder.h"
+#include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
+#include "world/input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "app/program.h"
 #include "stage/columns.h"
 #include "stage/timeline.h"
 #include "test_support.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 
 #include <gtest/gtest.h>

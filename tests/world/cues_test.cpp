@@ -1,9 +1,9 @@
-#include "app/program.h"
 #include "audio/music.h"
 #include "platform/headless.h"
 #include "play/frame.h"
 #include "test_support.h"
 #include "world/cues.h"
+#include "world/game_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "app/program.h"
 #include "player/ship.h"
+#include "stage/timeline.h"
 #include "test_support.h"
+#include "world/game_values.h"
 #include "world/objects.h"
 #include "world/pressure.h"
 

@@ -2,10 +2,9 @@
 //
 // Plays a replay file headless at full speed through the game's own code and render pass, and
 // prints what each stage came to: a way to check a replay and to see its score.
-#include "app/program.h"
-#include "play/game.h"
-#include "play/input.h"
+#include "app/records.h"
 #include "play/replay_run.h"
+#include "world/game_values.h"
 
 #include <cerrno>
 #include <cstdio>

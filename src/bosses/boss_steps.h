@@ -1,16 +1,16 @@
-// The steps that the bosses, mid-bosses and attachments of every stage share, on top of the enemy
-// skeleton of enemies/behaviour.h. Offsets "from the object" are whole pixels added to its
+// The steps that the bosses, mid-bosses and attachments of every stage share, on top of the
+// behaviour skeleton of world/behaviour.h. Offsets "from the object" are whole pixels added to its
 // position unturned; offsets in the sprite's own frame go through rotateOffsetX/Y.
 #pragma once
 
-#include "app/program.h"
 #include "bullets/bullets.h"
-#include "enemies/behaviour.h"
-#include "play/input.h"
 #include "stage/timeline.h"
+#include "world/behaviour.h"
 #include "world/cues.h"
 #include "world/fixed.h"
+#include "world/game_values.h"
 #include "world/objects.h"
+#include "world/random.h"
 #include "world/spawn.h"
 
 #include <algorithm>

@@ -1,12 +1,11 @@
-// The skeleton every enemy behaviour follows, and the small steps they share: start values, the
-// start delay, the death burst, aiming at the ship and firing on a period. Bosses reuse them too.
+// The skeleton every behaviour of the enemies, the bosses and the bullets follows, and the small
+// steps they share: start values, the start delay, the death burst, aiming at the ship and firing
+// on a period.
 #pragma once
 
-#include "effects/effects.h"
-#include "play/input.h"
-#include "stage/timeline.h"
 #include "world/fixed.h"
 #include "world/objects.h"
+#include "world/random.h"
 #include "world/spawn.h"
 
 #include <concepts>
@@ -214,11 +213,6 @@ inline bool slowDownTo(GameObject& e, int32_t floor, int32_t every = 1) {
     if (e.frame % every != 0 || --e.speed >= floor) return false;
     e.speed = floor;
     return true;
-}
-
-// Kinds that ride the scenery drift left with the ground unless the scroll is paused.
-inline void scrollWithGround(GameObject& e) {
-    if (scrollPaused == 0) e.x -= scrollSpeed;
 }
 
 // Another enemy at (dx, dy) pixels from the object, unturned; refused once the stage is over.

@@ -1,11 +1,7 @@
-#include "play/input.h"
+#include "world/input.h"
 
-#include "app/program.h"
-#include "app/records.h"
 #include "platform/platform.h"
-
-#include <cstdio>
-#include <cstring>
+#include "world/game_values.h"
 
 namespace zx {
 
@@ -48,25 +44,6 @@ void takeFrameInput() {
     } else {
         inputBits = readFrameInput();
     }
-}
-
-bool readReplayFile(const char* path) {
-    std::memset(replayBuffer, 48, sizeof replayBuffer);
-    std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return false;
-    size_t got = std::fread(replayBuffer, 1, sizeof replayBuffer, f);
-    (void)got;
-    std::fclose(f);
-    return true;
-}
-
-bool writeReplayFile(const char* path) { return writeFileAtomically(path, replayBuffer, sizeof replayBuffer); }
-
-void srand(uint32_t seed) { randState = seed; }
-
-int32_t rand() {
-    randState = randState * 214013u + 2531011u;
-    return static_cast<int32_t>((randState >> 16) & 0x7FFF);
 }
 
 }  // namespace zx

@@ -1,5 +1,6 @@
-// The input byte of a frame, the replay buffer it is recorded into or played back from, and the
-// game's random generator. A game is a pure function of these and of its difficulty and mode.
+// The input byte of a frame and the replay buffer it is recorded into or played back from, and the
+// menu input with its latches. A game is a pure function of its input bytes, its difficulty and
+// mode, and the random generator (world/random.h).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,13 @@ inline int32_t inputBits = 0;
 inline uint8_t replayBuffer[REPLAY_BUFFER_SIZE];
 inline int32_t replayIndex = REPLAY_START_INDEX;
 
+// Menu latches: 1 while the input is held; a press counts only when the latch is clear.
+inline int32_t confirmLatch = 0;
+inline int32_t upLatch = 0;
+inline int32_t downLatch = 0;
+inline int32_t leftLatch = 0;
+inline int32_t rightLatch = 0;
+
 // Live input of one simulated frame; in normal play it is also recorded at replayIndex.
 int32_t readFrameInput();
 // Live input for menus, scenes and the results tally; never recorded.
@@ -30,17 +38,5 @@ bool pressed(int32_t bits, int32_t input, int32_t& latch);
 // The world update's input step: advances replayIndex and sets inputBits from the pad or from the
 // replay buffer, by playMode. Past the end of the buffer nothing is recorded and no input is played.
 void takeFrameInput();
-
-// Fills the whole buffer with 48 (fire and bomb held), then reads the file over it, up to the
-// buffer's length. False when the file cannot be opened (the buffer is filled all the same).
-bool readReplayFile(const char* path);
-// Writes the whole buffer; through a temporary file renamed over the old one, so a failed write
-// never loses the previous replay. False when it could not be written.
-bool writeReplayFile(const char* path);
-
-// The game's generator: state = state * 214013 + 2531011, result bits 16 to 30.
-inline uint32_t randState = 1;
-void srand(uint32_t seed);
-int32_t rand();
 
 }  // namespace zx

@@ -1,0 +1,4 @@
+// An upward include, for the test of the layer check.
+#pragma once
+
+#include "play/game.h"
