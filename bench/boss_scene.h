@@ -29,7 +29,6 @@ inline int onScreen() {
 // Stage 1 on NORMAL as the replay plays it, `frames` frames in.
 inline void replayStage1To(int32_t frames) {
     buildTrigTables();
-    fillBossMaxHp();
     soundEnabled = 0;
     srand(1);
     if (!readReplayFile(ZX_BENCH_DATA "/stage1_clear_normal.dat")) {

@@ -45,7 +45,6 @@ inline void topUp() {
 // Stage 1 past its lead-in, a rocket fitted and fire held; the ship kept alive.
 inline void startBusyScene() {
     buildTrigTables();
-    fillBossMaxHp();
     soundEnabled = 0;
     playMode = PLAY_PRACTICE;
     difficulty = NORMAL;

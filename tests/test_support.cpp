@@ -23,36 +23,8 @@ namespace zx::test {
 
 void freshWorld() {
     headless::reset();
-    clearAllLists();
-    playerList.clear();
+    resetAllState();
     buildTrigTables();
-    windowClosed = 0;
-    escapeRequested = 0;
-    quitAll = 0;
-    stageNumber = 0;
-    playMode = PLAY_NORMAL;
-    gameResult = RESULT_ABANDONED;
-    difficulty = NORMAL;
-    soundEnabled = 1;
-    lastFrameTime = 0;
-    replayIndex = REPLAY_START_INDEX;
-    inputBits = 0;
-    srand(1);
-    stageFrame = 0;
-    weapon = WEAPON_NONE;
-    bombStock = 0;
-    deathTimer = 0;
-    for (int n = 0; n < CUE_COUNT; ++n) {
-        cueSound[n] = 0;
-        cueCooldown[n] = 0;
-        cueWait[n] = 0;
-    }
-    for (int s = 0; s < MUSIC_SLOTS; ++s) {
-        musicSound[s] = 0;
-        musicMode[s] = MUSIC_ONCE;
-    }
-    currentSlot = -1;
-    musicSet = -1;
 }
 
 void shipAtStart() {

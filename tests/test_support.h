@@ -10,8 +10,8 @@ namespace zx::test {
 
 constexpr int32_t ANY_KIND = -1;
 
-// Resets the headless platform, empties every list and restores the globals a fresh program starts
-// with; builds the trigonometry tables.
+// Resets the headless platform and puts every registered global back to its value at program start
+// (world/state.h); builds the trigonometry tables.
 void freshWorld();
 
 // The player ship whole at its start point, as a stage begins.

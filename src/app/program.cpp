@@ -81,7 +81,6 @@ int runProgram() {
     setScreenMode(SCREEN_W, SCREEN_H, 32, 60);
 
     loadSharedImages();
-    fillBossMaxHp();
     readRecords();
     buildTrigTables();
     seedLatches();

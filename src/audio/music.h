@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "world/cues.h"
+#include "world/state.h"
 
 namespace zx {
 
@@ -96,9 +97,13 @@ constexpr MusicSet musicSets[MUSIC_SET_COUNT] = {
 };
 
 inline SoundHandle musicSound[MUSIC_SLOTS];
+ZX_UNHASHED_STATE(musicSound, never);
 inline int32_t musicMode[MUSIC_SLOTS];
+ZX_UNHASHED_STATE(musicMode, never);
 inline int32_t currentSlot = -1;  // the slot last started; -1 = none
+ZX_UNHASHED_STATE(currentSlot, never);
 inline int32_t musicSet = -1;     // the set last selected; -1 = none
+ZX_UNHASHED_STATE(musicSet, never);
 
 // Loads every cue's sound with its volume and cooldown; only with the sound switch on.
 void loadSoundBank();

@@ -88,11 +88,6 @@ void bossManager() {
     walkList(bossList, updateBoss);
 }
 
-void fillBossMaxHp() {
-    constexpr int32_t fullHp[7] = {0, 50000, 60000, 45000, 60000, 80000, 150000};
-    for (int i = 0; i < 7; ++i) bossMaxHp[i] = fullHp[i];
-}
-
 int32_t bossMargin(int32_t kind, int32_t stage) { return handlerFor(BOSS_KINDS, kind, stage).margin; }
 
 }  // namespace zx

@@ -1,6 +1,8 @@
 // The boss list and boss attachments, with the globals of the boss fight.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -11,23 +13,30 @@ constexpr int32_t BOSS_BODY = 1;
 constexpr int32_t NO_STAGE1_BOSS = -600 * 1024;
 
 inline int32_t bossTimeLeft = 10000;
+ZX_STATE(bossTimeLeft, perStage);
 // The boss body's hit points after its last update, for the HUD bar.
 inline int32_t bossHpShown = 0;
+ZX_STATE(bossHpShown, perStage);
 inline int32_t fleetTimer = 0;
+ZX_STATE(fleetTimer, perStage);
 inline int32_t sceneryClearRadius = 0;
+ZX_STATE(sceneryClearRadius, perStage);
 // The stage-1 boss body's x, for the set piece that waits for it.
 inline int32_t stage1BossX = NO_STAGE1_BOSS;
+ZX_STATE(stage1BossX, never);
 inline int32_t bossCharge = 0;
-// Full hit points of each stage's boss [1..6].
-inline int32_t bossMaxHp[7] = {};
+ZX_STATE(bossCharge, perStage);
+// Full hit points of each stage's boss [1..6]; a stage start sets stage 1's by the difficulty.
+inline int32_t bossMaxHp[7] = {0, 50000, 60000, 45000, 60000, 80000, 150000};
+ZX_STATE(bossMaxHp, never);
 // A blast that spreads from (blastX, blastY) pixels and destroys the ship it reaches; blastX
 // 10000 and above: none.
 inline int32_t blastX = 10000;
+ZX_STATE(blastX, perStage);
 inline int32_t blastY = 10000;
+ZX_STATE(blastY, perStage);
 inline int32_t blastRadius = 0;
-
-// The full hit points of every stage's boss, at program start.
-void fillBossMaxHp();
+ZX_STATE(blastRadius, perStage);
 
 void bossManager();
 void bossPartManager();

@@ -4,12 +4,14 @@
 
 #include "world/behaviour.h"
 #include "world/objects.h"
+#include "world/state.h"
 #include <cstdint>
 
 namespace zx {
 
 // While above 0 every bullet that can be cancelled is cancelled.
 inline int32_t bulletCancelTimer = 0;
+ZX_STATE(bulletCancelTimer, perStage);
 
 // animFrame from here on marks a cancelled bullet playing its vanishing animation (8..15).
 constexpr int32_t BULLET_CANCELLED = 8;

@@ -2,6 +2,8 @@
 // the pause that can hold play still between two frames.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -9,6 +11,7 @@ namespace zx {
 constexpr int FRAME_MILLIS = 17;
 
 inline int32_t lastFrameTime = 0;
+ZX_UNHASHED_STATE(lastFrameTime, never);
 
 // 0, or -1 once the window has been closed; every caller stops its loop on -1.
 int endFrame();

@@ -26,6 +26,7 @@
 #include "world/pressure.h"
 #include "world/random.h"
 #include "world/spawn.h"
+#include "world/state.h"
 
 namespace zx {
 
@@ -77,16 +78,6 @@ void freePicture(const LoadedPicture& p) {
     freeImage(p.sheet);
 }
 
-void zeroStageTimers() {
-    hurtTimer = 0;
-    carrierPresence = 0;
-    bulletCancelTimer = 0;
-    fleetTimer = 0;
-    sceneryClearRadius = 0;
-    bossCharge = 0;
-    sceneryBehindBosses = 0;
-}
-
 void updateBlast() {
     if (blastX >= 10000) return;
     blastRadius += 16;
@@ -128,28 +119,8 @@ void clearAllLists() {
 }
 
 void resetGame() {
+    resetState(Reset::perGame);
     resetShipForGame();
-    score = 0;
-    pressure = 0;
-    weapon = WEAPON_NONE;
-    lostWeapon = -1;
-    bombStock = 0;
-    dockTimer = 0;
-    flashAlpha = 0;
-    for (int16_t& armour : weaponArmour) armour = 36;
-    nextCarrier = 1;
-    nextCarrier2 = 2;
-
-    zeroStageTimers();
-    for (int16_t& count : clearCounts) count = 0;
-    blastRadius = 0;
-    stageFrame = 0;
-    resetStageScript();
-    scrollSpeed = 0;  // still until the first stage starts
-    for (int32_t& cooldown : gunCooldown) cooldown = 0;
-    deathTimer = freezeTimer = ceaseFireTimer = 0;
-    replayIndex = REPLAY_START_INDEX;
-
     if (practiceGame()) {
         pressure = practiceLevel * 2;
         weapon = practiceWeapon;
@@ -161,32 +132,24 @@ void resetGame() {
     easyFireBan = stageNumber == 1 && difficulty == EASY ? 1 : 0;
 }
 
-bool startStage() {
+void startStageState() {
+    resetState(Reset::perStage);
     bossMaxHp[1] = difficulty == EASY ? 35000 : 50000;
-    stageEnded = 0;
-    bossTimeLeft = 10000;
-    bossHpShown = 0;  // no bar left over from a boss of an earlier game or stage
-    clearAllLists();
-    halfWidth = 320;
-    halfHeight = 240;
+    scrollSpeed = STAGE_SCROLL_SPEED;
+    resetShipForStage();
+}
+
+bool startStage() {
+    startStageState();
     LoadedPicture loading = drawLoadingScreen();
     if (endFrame() == -1) {
         freePicture(loading);
         return false;
     }
-    zeroStageTimers();
-    blastRadius = 0;
-    blastX = blastY = 10000;
-    stageFrame = 0;
-    resetStageScript();
-    stageClearTimer = 0;
-    gameResult = RESULT_ABANDONED;
     selectMusicSet(stageNumber);
     loadStageImages(stageNumber);
     freePicture(loading);
     playMusicSlot(0);
-    resetShipForStage();
-    flashAlpha = 0;
     return true;
 }
 

@@ -19,12 +19,18 @@ void runGame(GameWatch* watch = nullptr);
 // with 1, the start cue, then runGame.
 void playOneGame(GameWatch* watch = nullptr);
 // The pieces of runGame, for tests and tools that drive frames themselves.
+// A game's start: every per-game value back to its start (world/state.h), the ship whole, and the
+// practice settings of a practice game.
 void resetGame();
+// A stage's start without its loading screen, images and music: every per-stage value back to its
+// start, the stage boss's hit points for the difficulty, the scroll under way and the ship at its
+// start point.
+void startStageState();
 // Stage set-up through the loading screen and the stage's images and music; false when the window closed.
 bool startStage();
 // One pass of the frame loop; the loop runs while stageEnded is 0.
 void runFrame();
-// Empties every object list, in the order a stage start uses.
+// Empties every object list but the ship's.
 void clearAllLists();
 
 }  // namespace zx

@@ -2,10 +2,10 @@
 
 #include "bosses/bosses.h"
 #include "play/game.h"
-#include "play/state_hash.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
 #include "world/objects.h"
+#include "world/state.h"
 
 #include <cinttypes>
 
@@ -56,7 +56,6 @@ struct ReportingWatch : GameWatch {
 ReplayOutcome playReplay(const ReplayRun& run) {
     ReplayOutcome outcome;
     buildTrigTables();
-    fillBossMaxHp();
     windowClosed = 0;
     escapeRequested = 0;
     quitAll = 0;

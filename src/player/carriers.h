@@ -3,6 +3,7 @@
 #pragma once
 
 #include "world/objects.h"
+#include "world/state.h"
 #include <cstdint>
 
 namespace zx {
@@ -10,17 +11,22 @@ namespace zx {
 // Above 0 while a carrier is on the field and for 20 frames after; things that give way to
 // carriers read it.
 inline int32_t carrierPresence = 0;
+ZX_STATE(carrierPresence, perStage);
 // The parts (1..4, 0 none) the next two called carriers offer.
 inline int16_t nextCarrier = 1;
+ZX_STATE(nextCarrier, perGame);
 inline int16_t nextCarrier2 = 2;
+ZX_STATE(nextCarrier2, perGame);
 // The part the ship had when it last docked (0 none), shown handed over in the docking pictures.
 inline int16_t previousWeapon = 0;
+ZX_STATE(previousWeapon, never);
 
 // Frames a docking lasts; the world stays frozen while dockTimer is DOCK_RESUME or more.
 constexpr int32_t DOCK_FRAMES = 190;
 constexpr int32_t DOCK_RESUME = 20;
 // Frames left of the docking under way; 0 when none.
 inline int32_t dockTimer = 0;
+ZX_STATE(dockTimer, perGame);
 
 // A carrier of part kind + 1 at (x, y), fixed point; its first update sets it going.
 GameObject* spawnCarrier(ObjectList& list, int32_t x, int32_t y, int32_t kind);

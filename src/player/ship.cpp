@@ -130,7 +130,6 @@ void knockOffPart() {
 }  // namespace
 
 void resetShipForGame() {
-    playerList.clear();
     GameObject& s = ship();
     s.x = START_X;
     s.y = 0;
@@ -147,8 +146,6 @@ void resetShipForGame() {
 void resetShipForStage() {
     GameObject& s = ship();
     s.work0 = s.work1 = s.work2 = 0;
-    chargeBlock = bombTimer = bombKind = bombEffectTimer = 0;
-    resetWeapons();
     s.age = 0;
     s.x = START_X;
     s.y = 0;

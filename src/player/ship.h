@@ -1,6 +1,8 @@
 // The player ship: its record is playerList.self; these are the globals around it.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -12,19 +14,31 @@ constexpr int16_t WEAPON_THUNDER = 3;
 constexpr int16_t WEAPON_DRILL = 4;
 
 inline int16_t weapon = WEAPON_NONE;
-inline int16_t weaponArmour[5] = {};  // [1..4]; 0 = part destroyed
+ZX_STATE(weapon, perGame);
+inline int16_t weaponArmour[5] = {36, 36, 36, 36, 36};  // [1..4]; 0 = part destroyed
+ZX_STATE(weaponArmour, perGame);
 inline int32_t bombStock = 0;
+ZX_STATE(bombStock, perGame);
 inline int32_t bombTimer = 0;
+ZX_STATE(bombTimer, perStage);
 inline int32_t bombKind = 0;
+ZX_STATE(bombKind, perStage);
 inline int32_t bombEffectTimer = 0;
+ZX_STATE(bombEffectTimer, perStage);
 inline int32_t chargeBlock = 0;
+ZX_STATE(chargeBlock, perStage);
 inline int32_t gunCooldown[11] = {};
+ZX_STATE(gunCooldown, perGame);
 inline int32_t hurtTimer = 0;
+ZX_STATE(hurtTimer, perStage);
 inline int32_t deathTimer = 0;
+ZX_STATE(deathTimer, perGame);
 inline int32_t freezeTimer = 0;
+ZX_STATE(freezeTimer, perGame);
 inline int32_t lostWeapon = -1;
+ZX_STATE(lostWeapon, perGame);
 
-// The ship's start values of a game and of a stage.
+// The ship's record at the start of a game and of a stage (the globals around it are registered).
 void resetShipForGame();
 void resetShipForStage();
 // The per-frame update: the ship, the shared timers, the stage script, the weapons and pressure.

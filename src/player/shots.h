@@ -1,6 +1,8 @@
 // The player's projectiles: a fixed table of 116 rows stored column by column.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -26,6 +28,7 @@ struct ShotTable {
 };
 
 inline ShotTable shotTable;
+ZX_STATE(shotTable, perStage);
 
 // The columns under the names every behaviour uses.
 inline int32_t (&shotX)[SHOT_ROWS] = shotTable.x;

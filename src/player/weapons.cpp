@@ -198,14 +198,6 @@ bool fireSalvo(const Salvo& salvo) {
     return false;
 }
 
-void resetWeapons() {
-    thunderBurstStep = 0;
-    drillFiring = drillBombing = 0;
-    drillX = -320 * ONE_PIXEL;
-    drillY = 0;
-    shipVariant = 0;
-}
-
 void updateWeapons() {
     GameObject& s = ship();
     drillFiring = drillBombing = 0;

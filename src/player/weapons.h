@@ -1,6 +1,8 @@
 // The ship's guns, charged attacks and bombs, and the manager of the shot table.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -46,17 +48,21 @@ constexpr int CHARGE_ROW = 44;
 
 // Set while the rocket punch is out, so the ship is drawn without its fist; cleared every update.
 inline int32_t shipVariant = 0;
+ZX_STATE(shipVariant, perStage);
 // Set by the weapons step while the drill fires or the drill bomb runs, for the drill drawn on the nose.
 inline int32_t drillFiring = 0;
+ZX_STATE(drillFiring, perStage);
 inline int32_t drillBombing = 0;
+ZX_STATE(drillBombing, perStage);
 // Volley of the thunder part's burst, 1 to 9 while it runs, else 0.
 inline int32_t thunderBurstStep = 0;
+ZX_STATE(thunderBurstStep, perStage);
 // Where the drill charge is, for the bosses that shy away from it; x = -320 px when there is none.
 inline int32_t drillX = -320 * 1024;
+ZX_STATE(drillX, perStage);
 inline int32_t drillY = 0;
+ZX_STATE(drillY, perStage);
 
-// The weapons' own state at a stage start, so that nothing carries over from a lost game.
-void resetWeapons();
 // The weapons step of the world update: gun cooldowns, bomb, charged shot, normal fire, thunder burst.
 void updateWeapons();
 // Launches a shot into a free row; false when the row is taken.

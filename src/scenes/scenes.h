@@ -2,12 +2,15 @@
 // Escape is pressed or the window closes (escapeRequested or windowClosed set).
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
 
 // The title's page: the main menu, the difficulty or the practice settings.
 inline int32_t titleState = 0;
+ZX_UNHASHED_STATE(titleState, never);
 
 void runOpening();
 void runTitle();

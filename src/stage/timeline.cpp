@@ -83,21 +83,6 @@ const TimelineRow& stageTimeline(int32_t stage) {
     return *timelines[stage - 1];
 }
 
-void resetStageScript() {
-    scrollPixels = 0;
-    scrollHalfPixels = 0;
-    scrollSpeed = 512;
-    scrollFraction = 0;
-    scrollPaused = 0;
-    timelineCursor = 0;
-    columnCursor = 0;
-    columnWarmup = 0;
-    for (int32_t& gate : spawnBlock) gate = 0;
-    timelineHold = 0;
-    bossApproach = 0;
-    stagePhase = PHASE_PLAY;
-}
-
 void stepStageScript() {
     if (scrollPaused == 1 || scrollSpeed == 0) return;
     advanceScroll();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "world/game_values.h"
+#include "world/state.h"
 
 #include <array>
 #include <cstdint>
@@ -11,23 +12,39 @@ namespace zx {
 
 // Frames since the stage began.
 inline int32_t stageFrame = 0;
+ZX_STATE(stageFrame, perStage);
 // The stage clock: pixels scrolled since the stage began.
 inline int32_t scrollPixels = 0;
+ZX_STATE(scrollPixels, perStage);
 inline int32_t scrollHalfPixels = 0;
+ZX_STATE(scrollHalfPixels, perStage);
+// 1/1024 pixel per frame; 0 stops the scroll, the timeline and the column feed.
 inline int32_t scrollSpeed = 0;
+ZX_STATE(scrollSpeed, perStage);
 inline int32_t scrollFraction = 0;
+ZX_STATE(scrollFraction, perStage);
 inline int32_t scrollPaused = 0;
+ZX_STATE(scrollPaused, perStage);
 inline int32_t timelineCursor = 0;
+ZX_STATE(timelineCursor, perStage);
 inline int32_t columnCursor = 0;
+ZX_STATE(columnCursor, perStage);
 inline int32_t columnWarmup = 0;
+ZX_STATE(columnWarmup, perStage);
 inline int32_t spawnBlock[4] = {};
+ZX_STATE(spawnBlock, perStage);
 inline int32_t timelineHold = 0;
+ZX_STATE(timelineHold, perStage);
 inline int32_t bossApproach = 0;
+ZX_STATE(bossApproach, perStage);
 
 // Kinds that ride the scenery drift left with the ground unless the scroll is paused.
 inline void scrollWithGround(int32_t& x) {
     if (scrollPaused == 0) x -= scrollSpeed;
 }
+
+// The scroll speed at every stage start.
+constexpr int32_t STAGE_SCROLL_SPEED = 512;
 
 // One timed spawn. x and y are whole pixels; the record fires when 8 x time = scrollPixels + 640.
 struct TimelineRecord {
@@ -59,8 +76,6 @@ const TimelineRow& stageTimeline(int32_t stage);
 // Carries out one due record: spawns what its kind names unless its gate is closed.
 void fireTimelineRecord(const TimelineRecord& r);
 
-// The stage-start values of the script state.
-void resetStageScript();
 // One step of the scroll, the timeline and the column feed.
 void stepStageScript();
 

@@ -2,6 +2,8 @@
 // the sine and cosine tables every behaviour moves and aims with.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -13,7 +15,9 @@ constexpr int32_t ONE_PIXEL = 1 << FIXED_SHIFT;
 
 // Half the play area in pixels; set at every stage start and never changed.
 inline int32_t halfWidth = 320;
+ZX_STATE(halfWidth, perStage);
 inline int32_t halfHeight = 240;
+ZX_STATE(halfHeight, perStage);
 
 // Cosine then sine, back to back, scaled by 128; entry i holds the value for angle i + 1.
 // A few callers read the sine of a as cosTable[a + 1024].

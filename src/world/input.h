@@ -3,6 +3,8 @@
 // mode, and the random generator (world/random.h).
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -18,15 +20,22 @@ constexpr int REPLAY_BUFFER_SIZE = 216000;
 constexpr int32_t REPLAY_START_INDEX = 32;
 
 inline int32_t inputBits = 0;
+ZX_STATE(inputBits, never);
 inline uint8_t replayBuffer[REPLAY_BUFFER_SIZE];
 inline int32_t replayIndex = REPLAY_START_INDEX;
+ZX_STATE(replayIndex, perGame);
 
 // Menu latches: 1 while the input is held; a press counts only when the latch is clear.
 inline int32_t confirmLatch = 0;
+ZX_UNHASHED_STATE(confirmLatch, never);
 inline int32_t upLatch = 0;
+ZX_UNHASHED_STATE(upLatch, never);
 inline int32_t downLatch = 0;
+ZX_UNHASHED_STATE(downLatch, never);
 inline int32_t leftLatch = 0;
+ZX_UNHASHED_STATE(leftLatch, never);
 inline int32_t rightLatch = 0;
+ZX_UNHASHED_STATE(rightLatch, never);
 
 // Live input of one simulated frame; in normal play it is also recorded at replayIndex.
 int32_t readFrameInput();

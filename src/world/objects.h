@@ -2,6 +2,8 @@
 // lists that hold every moving thing of a stage.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
@@ -147,16 +149,27 @@ using MarkerList = NodeList<Marker>;
 using SceneryList = NodeList<SceneryObject>;
 
 inline ObjectList playerList;
+ZX_STATE(playerList, perGame);
 inline ObjectList bossList;
+ZX_STATE(bossList, perStage);
 inline ObjectList bossPartList;
+ZX_STATE(bossPartList, perStage);
 inline ObjectList enemyList;
+ZX_STATE(enemyList, perStage);
 inline ObjectList enemyBulletList;
+ZX_STATE(enemyBulletList, perStage);
 inline ObjectList effectList;
+ZX_STATE(effectList, perStage);
 inline ObjectList carrierList;
+ZX_STATE(carrierList, perStage);
 inline ObjectList debrisList;
+ZX_STATE(debrisList, perStage);
 inline MarkerList signList;
+ZX_STATE(signList, perStage);
 inline MarkerList popupList;
+ZX_STATE(popupList, perStage);
 inline SceneryList sceneryList;
+ZX_STATE(sceneryList, perStage);
 
 // What children see in place of a parent that has been removed from its list: a finished record,
 // so that the rule "parent in state 0" holds without reading freed memory.

@@ -2,11 +2,14 @@
 // that enemies derive from it, the difficulty and the stage.
 #pragma once
 
+#include "world/state.h"
+
 #include <cstdint>
 
 namespace zx {
 
 inline int32_t pressure = 0;
+ZX_STATE(pressure, perGame);
 
 // 1..10.
 int32_t pressureLevel();

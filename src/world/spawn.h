@@ -5,6 +5,7 @@
 #pragma once
 
 #include "world/objects.h"
+#include "world/state.h"
 #include <cstdint>
 
 namespace zx {
@@ -12,11 +13,14 @@ namespace zx {
 // While set (a game begun on stage 1 on EASY, until the stage-1 mid-boss or boss appears) no enemy
 // bullet is fired at all.
 inline uint8_t easyFireBan = 0;
+ZX_STATE(easyFireBan, never);
 // While above 0 (after the ship is rebuilt) no enemy bullet is fired but the guide lines and lasers.
 inline int32_t ceaseFireTimer = 0;
+ZX_STATE(ceaseFireTimer, perGame);
 // The distance in pixels of the nearest bullet to the ship this frame, lowered by circleHitTracked;
 // the ship's aura shows it.
 inline int32_t nearestBulletDist = 640;
+ZX_STATE(nearestBulletDist, never);
 
 // Plain tests, in whole pixels; 1 for a hit.
 int circleHit(int32_t ax, int32_t ay, int32_t bx, int32_t by, int32_t r);

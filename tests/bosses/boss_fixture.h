@@ -25,7 +25,6 @@ protected:
     void SetUp() override {
         stageOneUnderWay();
         difficulty = NORMAL;
-        fillBossMaxHp();
         stagePhase = PHASE_PLAY;
         timelineHold = 0;
         bulletCancelTimer = 0;

@@ -3,6 +3,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
+#include "play/game.h"
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
@@ -24,7 +25,7 @@ class EnemyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         stageOneUnderWay();
-        resetStageScript();
+        startStageState();
         carrierPresence = 0;
         cueCooldown[5] = 1;
     }

@@ -5,10 +5,10 @@
 #include "platform/platform.h"
 #include "play/game.h"
 #include "play/replay_run.h"
-#include "play/state_hash.h"
 #include "test_support.h"
 #include "world/game_values.h"
 #include "world/input.h"
+#include "world/state.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "play/game.h"
-#include "play/state_hash.h"
 #include "world/input.h"
+#include "world/state.h"
 
 #include <cstdint>
 #include <vector>

@@ -24,8 +24,7 @@ protected:
         test::freshWorld();
         stageNumber = 1;
         resetGame();
-        resetStageScript();
-        resetShipForStage();
+        startStageState();
         stageFrame = 150;  // past the lead-in
         stagePhase = PHASE_PLAY;
     }

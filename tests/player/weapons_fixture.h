@@ -33,7 +33,6 @@ class WeaponsTest : public ::testing::Test {
         weapon = WEAPON_NONE;
         std::fill(std::begin(gunCooldown), std::end(gunCooldown), 0);
         chargeBlock = bombTimer = bombKind = bombEffectTimer = bombStock = 0;
-        resetWeapons();
     }
     void TearDown() override { clearAllLists(); }
 

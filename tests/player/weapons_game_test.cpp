@@ -1,6 +1,5 @@
 #include "platform/headless.h"
 #include "play/game.h"
-#include "play/state_hash.h"
 #include "player/ship.h"
 #include "player/shots.h"
 #include "player/weapons.h"
@@ -8,6 +7,7 @@
 #include "world/game_values.h"
 #include "world/input.h"
 #include "world/random.h"
+#include "world/state.h"
 
 #include <gtest/gtest.h>
 

@@ -31,8 +31,7 @@ protected:
 
     // The stage start that follows resetGame; a fixture may put steps of its own between the two.
     static void stageUnderWay() {
-        resetStageScript();
-        resetShipForStage();
+        startStageState();
         stageFrame = 400;  // past the stage-start sign
     }
 

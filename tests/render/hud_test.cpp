@@ -33,7 +33,6 @@ class HudTest : public test::DrawTest {
 protected:
     void SetUp() override {
         DrawTest::SetUp();
-        fillBossMaxHp();
         stageUnderWay();
         stageClearTimer = 0;
         bossTimeLeft = 10000;

@@ -1,3 +1,4 @@
+#include "play/game.h"
 #include "stage/columns.h"
 #include "stage/timeline.h"
 #include "test_support.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         test::freshWorld();
         stageNumber = 1;
-        resetStageScript();
+        startStageState();
     }
 };
 

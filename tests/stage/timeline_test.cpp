@@ -1,3 +1,4 @@
+#include "play/game.h"
 #include "stage/timeline.h"
 #include "test_support.h"
 #include "world/fixed.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         test::freshWorld();
         stageNumber = 1;
-        resetStageScript();
+        startStageState();
     }
 
     // Steps until the clock reaches pixel p; stops on the step that advanced it.
@@ -42,7 +43,7 @@ TEST_F(TimelineTest, ScrollAddsAtMostOnePixelPerFrame) {
         {1025, 4, 4, 2, 4},   {2048, 10, 10, 5, 0}, {100000, 3, 3, 1, 992}, {1, 1023, 0, 0, 1023},
     };
     for (const Case& c : cases) {
-        resetStageScript();
+        startStageState();
         stageNumber = 0;  // an empty script: only the clock runs
         scrollSpeed = c.speed;
         for (int i = 0; i < c.frames; ++i) stepStageScript();
@@ -54,7 +55,7 @@ TEST_F(TimelineTest, ScrollAddsAtMostOnePixelPerFrame) {
 
 TEST_F(TimelineTest, PausedOrStoppedScrollStandsStill) {
     for (int paused = 0; paused <= 1; ++paused) {
-        resetStageScript();
+        startStageState();
         scrollPaused = paused;
         scrollSpeed = paused ? 512 : 0;
         scrollPixels = dueAt(85);  // the opening signs would be due
@@ -162,7 +163,7 @@ TEST_F(TimelineTest, RecordKindsDecode) {
     };
     for (const Case& c : cases) {
         test::freshWorld();
-        resetStageScript();
+        startStageState();
         if (c.gate >= 0) spawnBlock[c.gate] = 3;
         fireTimelineRecord({c.kind, -12, 34, 640, 100});
         const int bosses = countNodes(bossList), enemies = countNodes(enemyList), signs = countNodes(signList);
@@ -205,7 +206,7 @@ TEST_F(TimelineTest, ResetRestoresTheStageStart) {
     timelineHold = 12;
     bossApproach = 1;
     stagePhase = PHASE_OVER;
-    resetStageScript();
+    startStageState();
     EXPECT_EQ(scrollPixels, 0);
     EXPECT_EQ(scrollHalfPixels, 0);
     EXPECT_EQ(scrollSpeed, 512);
