@@ -31,7 +31,7 @@ inline void replayStage1To(int32_t frames) {
     buildTrigTables();
     soundEnabled = 0;
     srand(1);
-    if (!readReplayFile(ZX_BENCH_DATA "/stage1_clear_normal.dat")) {
+    if (!readReplayFile(ZX_BENCH_DATA "/stage1_clear_normal.dat").empty()) {
         std::fprintf(stderr, "cannot read the stage-1 replay\n");
         std::exit(1);
     }

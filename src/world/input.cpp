@@ -16,6 +16,11 @@ int32_t withMouse(int32_t bits) {
 }
 
 bool indexInBuffer() { return replayIndex >= 0 && replayIndex < REPLAY_BUFFER_SIZE; }
+
+// So a byte of 255, every low bit held, is recorded as 0.
+void record(int32_t bits) {
+    if (indexInBuffer()) replayBuffer[replayIndex] = static_cast<uint8_t>((bits & 0xFF) % 255);
+}
 }  // namespace
 
 int32_t readFrameInput() {
@@ -23,9 +28,7 @@ int32_t readFrameInput() {
     // Every button past the second bombs too.
     if (bits & (INPUT_BOMB | EXTRA_BUTTONS)) bits |= INPUT_BOMB;
     bits = withMouse(bits);
-    if (playMode == PLAY_NORMAL && indexInBuffer()) {
-        replayBuffer[replayIndex] = static_cast<uint8_t>((bits & 0xFF) % 255);
-    }
+    if (playMode == PLAY_NORMAL) record(bits);
     return bits;
 }
 
@@ -45,5 +48,9 @@ void takeFrameInput() {
         inputBits = readFrameInput();
     }
 }
+
+void recordFrameInput() { record(inputBits); }
+
+bool replayUsedUp() { return playMode == PLAY_REPLAY && replayIndex >= REPLAY_BUFFER_SIZE - 1; }
 
 }  // namespace zx

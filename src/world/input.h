@@ -47,5 +47,11 @@ bool pressed(int32_t bits, int32_t input, int32_t& latch);
 // The world update's input step: advances replayIndex and sets inputBits from the pad or from the
 // replay buffer, by playMode. Past the end of the buffer nothing is recorded and no input is played.
 void takeFrameInput();
+// Records this frame's input at replayIndex as normal play does: for tools that keep a practice
+// game, which the game itself does not record.
+void recordFrameInput();
+// A replay whose last buffer byte has been played: the game stops there instead of running on
+// without input.
+bool replayUsedUp();
 
 }  // namespace zx

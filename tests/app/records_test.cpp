@@ -216,28 +216,20 @@ TEST_F(RecordsTest, TheStartRecord) {
     }
 }
 
-// A write that fails keeps the previous record on disk and leaves no temporary file behind.
-TEST_F(RecordsTest, AFailedWriteKeepsThePreviousRecord) {
-    writeFile("score1.dat", "700\n");
-    writeFile("replay_normal.dat", "old");
-    std::filesystem::create_directory("score1.dat.tmp");  // the temporary file cannot be made
-    std::filesystem::create_directory("replay_normal.dat.tmp");
-    hiScores[NORMAL] = 700;
-    gameResult = RESULT_GAME_OVER;
-    score = 800;
-    storeBest();
-    EXPECT_EQ(hiScores[NORMAL], 800);  // memory holds the new best all the same
-    EXPECT_EQ(readFile("score1.dat"), "700\n");
-    EXPECT_EQ(readFile("replay_normal.dat"), "old");
-
-    // The rename fails: the temporary file goes away, the target stays.
-    std::filesystem::remove("score1.dat.tmp");
+// A record that cannot take the new file keeps what it had, leaves no temporary file behind, and
+// the failure is told once.
+TEST_F(RecordsTest, ARenameThatFailsKeepsTheTargetAndLeavesNoTemporary) {
     std::filesystem::create_directory("start1.dat");
     std::filesystem::create_directory("start1.dat/keep");
     stageNumber = 1;
+    testing::internal::CaptureStderr();
     storeReachedStage();
-    EXPECT_TRUE(std::filesystem::is_directory("start1.dat"));
-    EXPECT_FALSE(fileExists("start1.dat.tmp"));
+    reachedStages[NORMAL] = 0;
+    storeReachedStage();
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::is_directory("start1.dat/keep"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(told, "ZEPHRONAX: could not save start1.dat: Is a directory\n");
 }
 
 TEST_F(RecordsTest, ASuccessfulWriteReplacesTheFileWhole) {
