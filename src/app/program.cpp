@@ -17,6 +17,10 @@
 #include "world/input.h"
 #include "world/objects.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 namespace zx {
 
 namespace {
@@ -47,6 +51,20 @@ void showLoadingAndLoadSounds() {
 
 bool leaving() { return windowClosed == 1 || escapeRequested == 1; }
 
+// Without its data folder the game would run as a black, silent window: say where it looked and
+// how the folder comes to be, in a box and on standard error.
+bool dataFolderFound() {
+    if (dataFolderExists(DATA_FOLDER)) return true;
+    std::error_code unknown;
+    std::filesystem::path where = std::filesystem::current_path(unknown) / DATA_FOLDER;
+    std::string text = "The pictures and sounds were not found: there is no folder \"" + where.string() +
+                       "\".\n\nThey are generated when the game is built. Run \"make run\" in the source folder, "
+                       "which builds the game and starts it from build/game/, or start the game from that folder.";
+    std::fprintf(stderr, "ZEPHRONAX: %s\n", text.c_str());
+    showError("ZEPHRONAX", text.c_str());
+    return false;
+}
+
 void playClosingScenes() {
     if (gameResult == RESULT_GAME_OVER) {
         runScoreScreen();
@@ -70,6 +88,7 @@ void clearEveryList() {
 }  // namespace
 
 int runProgram() {
+    if (!dataFolderFound()) return EXIT_NO_DATA;
     setWindowTitle("ZEPHRONAX");
     windowClosed = 0;
     // The caption asks, in Japanese, whether to start in full screen.

@@ -3,7 +3,12 @@
 
 namespace zx {
 
-// The whole program; returns the exit code (-1 when the kit cannot start).
+// The folder below the working folder that holds every picture and sound.
+constexpr const char* DATA_FOLDER = "data";
+constexpr int EXIT_NO_DATA = 1;
+
+// The whole program; returns the exit code (-1 when the kit cannot start, EXIT_NO_DATA without the
+// data folder).
 int runProgram();
 
 }  // namespace zx

@@ -23,7 +23,8 @@ struct LogEntry {
 // Back to the state of a fresh process: no handles, no input, the clock at its start, no log, no hook.
 void reset();
 
-// When true (the default) only files that exist load; false pretends every image and sound exists.
+// When true (the default) only files that exist load; false pretends every image and sound exists,
+// and the data folder too.
 void setRequireFiles(bool require);
 
 void setPad(int bits);
@@ -57,6 +58,8 @@ int flips();
 bool soundsPaused();
 int scaleMode();
 const std::string& screenshotFolder();
+// Every error box shown, as "caption: text".
+const std::vector<std::string>& errorsShown();
 int loadCalls();  // images and sounds asked for, found or not
 int liveImages();
 int liveSounds();

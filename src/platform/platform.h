@@ -32,6 +32,10 @@ constexpr int PLAY_LOOP = 3;
 
 // Window and kit.
 bool askYesNo(const char* text, const char* caption);
+// An error box with one button; returns once it is dismissed (at once when no box can be shown).
+void showError(const char* caption, const char* text);
+// Whether the folder the game loads its pictures and sounds from is there.
+bool dataFolderExists(const char* path);
 void useWindowedMode();
 // The picture keeps its 4:3 shape in a resized window, whatever stretch says.
 void setWindowResizable(int resizable, int stretch);

@@ -32,6 +32,7 @@ struct State {
     int mouse = 0;
     bool keys[256] = {};
     bool answerYes = false;
+    std::vector<std::string> errors;
     std::function<void(int)> hook;
     int pumped = 0;
     int closeAt = 0;
@@ -58,6 +59,11 @@ State& st() {
 bool fileExists(const char* path) {
     struct stat info;
     return path != nullptr && stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool folderExists(const char* path) {
+    struct stat info;
+    return path != nullptr && stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 const Image* image(ImageHandle h) {
@@ -99,6 +105,8 @@ void logSound(const char* op, const Sound& s, int value) {
 }  // namespace
 
 bool askYesNo(const char*, const char*) { return st().answerYes; }
+void showError(const char* caption, const char* text) { st().errors.push_back(std::string(caption) + ": " + text); }
+bool dataFolderExists(const char* path) { return !st().requireFiles || folderExists(path); }
 void useWindowedMode() {}
 void setWindowResizable(int, int) {}
 void setWindowTitle(const char*) {}
@@ -268,6 +276,7 @@ int flips() { return st().flips; }
 bool soundsPaused() { return st().soundsPaused; }
 int scaleMode() { return st().scaleMode; }
 const std::string& screenshotFolder() { return st().screenshotFolder; }
+const std::vector<std::string>& errorsShown() { return st().errors; }
 int loadCalls() { return st().loads; }
 int liveImages() { return static_cast<int>(st().images.size()); }
 int liveSounds() { return static_cast<int>(st().sounds.size()); }

@@ -1,5 +1,6 @@
 // Images and drawing into the 640 x 480 picture.
 #include "platform/platform.h"
+#include "platform/sdl/sdl_files.h"
 #include "platform/sdl/sdl_kit.h"
 
 #include <SDL_image.h>
@@ -123,9 +124,17 @@ void clearScreen() {
 
 ImageHandle loadImage(const char* path) {
     if (sdl::renderer == nullptr || path == nullptr) return -1;
+    if (!sdl::pictureMayLoad(path)) return -1;
     // IMG_Load tells the format from the content, whatever the file is called.
     SDL_Surface* surface = IMG_Load(path);
-    if (surface == nullptr) return -1;
+    if (surface == nullptr) {
+        sdl::reportLoadFailure(path, IMG_GetError());
+        return -1;
+    }
+    if (!sdl::decodedPictureAllowed(path, surface->w, surface->h)) {
+        SDL_FreeSurface(surface);
+        return -1;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl::renderer, surface);
     SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_FreeSurface(surface);

@@ -1,6 +1,7 @@
 // Sounds: each one a decoded chunk with its own few mixer channels, played in turn so that copies
 // overlap. Without an audio device every call does nothing.
 #include "platform/platform.h"
+#include "platform/sdl/sdl_files.h"
 #include "platform/sdl/sdl_kit.h"
 #include "platform/sdl/sdl_mapping.h"
 
@@ -95,8 +96,12 @@ void holdAudio(AudioHold reason, bool held) {
 
 SoundHandle loadSound(const char* path, int buffers) {
     if (!audioOpen || path == nullptr) return -1;
+    if (!sdl::fileMayLoad(path)) return -1;
     Mix_Chunk* chunk = Mix_LoadWAV(path);
-    if (chunk == nullptr) return -1;
+    if (chunk == nullptr) {
+        sdl::reportLoadFailure(path, Mix_GetError());
+        return -1;
+    }
     std::vector<int> channels = takeChannels(std::clamp(buffers, 1, MAX_BUFFERS));
     if (channels.empty()) {
         Mix_FreeChunk(chunk);

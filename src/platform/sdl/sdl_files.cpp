@@ -1,0 +1,90 @@
+// Data files before they are decoded, the naming of those that fail, and the error box of a start
+// that cannot go on.
+#include "platform/platform.h"
+#include "platform/sdl/sdl_files.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zx {
+
+namespace sdl {
+
+namespace {
+
+// Opens path for reading without waiting on a pipe; -1 (named) unless it is a regular file.
+int openRegular(const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reportLoadFailure(path, std::strerror(errno));
+        return -1;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reportLoadFailure(path, "not a regular file");
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void reportTooLarge(const char* path, uint32_t w, uint32_t h) {
+    std::string why = "a picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than " +
+                      std::to_string(MAX_PICTURE_SIDE) + " a side";
+    reportLoadFailure(path, why.c_str());
+}
+
+}  // namespace
+
+bool fileMayLoad(const char* path) {
+    int fd = openRegular(path);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
+bool pictureMayLoad(const char* path) {
+    int fd = openRegular(path);
+    if (fd < 0) return false;
+    unsigned char head[24];
+    ssize_t n = read(fd, head, sizeof head);
+    close(fd);
+    uint32_t w = 0, h = 0;
+    if (n > 0 && pngSize(head, static_cast<size_t>(n), w, h) && !pictureSizeAllowed(w, h)) {
+        reportTooLarge(path, w, h);
+        return false;
+    }
+    return true;
+}
+
+bool decodedPictureAllowed(const char* path, int w, int h) {
+    if (pictureSizeAllowed(static_cast<uint32_t>(w), static_cast<uint32_t>(h))) return true;
+    reportTooLarge(path, static_cast<uint32_t>(w), static_cast<uint32_t>(h));
+    return false;
+}
+
+void reportLoadFailure(const char* path, const char* why) {
+    static std::set<std::string> named;
+    if (named.insert(path).second) std::fprintf(stderr, "ZEPHRONAX: cannot load %s: %s\n", path, why);
+}
+
+}  // namespace sdl
+
+void showError(const char* caption, const char* text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr);
+}
+
+bool dataFolderExists(const char* path) {
+    struct stat st {};
+    return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace zx
