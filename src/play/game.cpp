@@ -28,6 +28,8 @@
 #include "world/spawn.h"
 #include "world/state.h"
 
+#include <algorithm>
+
 namespace zx {
 
 namespace {
@@ -186,6 +188,9 @@ void runFrame() {
             stageNumber = 0;
             gameResult = RESULT_ALL_CLEAR;
         }
+    } else if (replayUsedUp()) {
+        stageEnded = 1;
+        stageNumber = 0;
     }
 }
 
@@ -220,6 +225,10 @@ void runGame(GameWatch* watch) {
 namespace zx {
 
 void playOneGame(GameWatch* watch) {
+    difficulty = std::clamp(difficulty, EASY, SUPER_HARD);
+    stageNumber = std::clamp(stageNumber, 1, STAGE_COUNT);
+    practiceLevel = std::clamp(practiceLevel, 0, MAX_PRACTICE_LEVEL);
+    practiceWeapon = std::clamp(practiceWeapon, WEAPON_NONE, WEAPON_DRILL);
     lastStage = practiceGame() ? 5 : 6;
     srand(1);
     playCue(6);

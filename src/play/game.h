@@ -15,8 +15,9 @@ struct GameWatch {
 
 // The per-game reset and the stage loop; the outer loop reads gameResult afterwards.
 void runGame(GameWatch* watch = nullptr);
-// What the outer loop does to play one game: the last stage of the mode, the generator reseeded
-// with 1, the start cue, then runGame.
+// What the outer loop does to play one game: the difficulty, the start stage and the practice
+// settings held to their ranges, whatever the caller set, the last stage of the mode, the generator
+// reseeded with 1, the start cue, then runGame.
 void playOneGame(GameWatch* watch = nullptr);
 // The pieces of runGame, for tests and tools that drive frames themselves.
 // A game's start: every per-game value back to its start (world/state.h), the ship whole, and the

@@ -36,7 +36,6 @@ constexpr const char* difficultyNames[4] = {"EASY", "NORMAL", "HARD", "SUPER HAR
 
 // Practice page items.
 constexpr int ITEM_STAGE = 0, ITEM_LEVEL = 1, ITEM_WEAPON = 2, ITEM_BACK = 3;
-constexpr int32_t MAX_LEVEL = 100;
 constexpr int16_t LAST_WEAPON = WEAPON_DRILL;
 
 // The five title pieces come in one by one: each is drawn from the frame after `after`.
@@ -204,7 +203,7 @@ void practiceSetting(int32_t bits) {
         case ITEM_LEVEL:
             // Held, not pressed: one step a frame.
             if (bits & INPUT_LEFT) practiceLevel = std::max(practiceLevel - 1, 0);
-            if (bits & INPUT_RIGHT) practiceLevel = std::min(practiceLevel + 1, MAX_LEVEL);
+            if (bits & INPUT_RIGHT) practiceLevel = std::min(practiceLevel + 1, MAX_PRACTICE_LEVEL);
             break;
         case ITEM_WEAPON:
             if (pressed(bits, INPUT_LEFT, leftLatch)) {

@@ -51,6 +51,7 @@ inline int32_t playMode = PLAY_NORMAL;
 ZX_UNHASHED_STATE(playMode, never);
 inline int16_t lastStage = 6;
 ZX_STATE(lastStage, never);
+constexpr int32_t MAX_PRACTICE_LEVEL = 100;
 inline int32_t practiceLevel = 0;
 ZX_UNHASHED_STATE(practiceLevel, never);
 inline int16_t practiceWeapon = 0;

@@ -9,6 +9,7 @@
 #include "test_support.h"
 #include "world/game_values.h"
 #include "world/objects.h"
+#include "world/pressure.h"
 #include "world/random.h"
 #include "world/spawn.h"
 
@@ -178,6 +179,50 @@ TEST_F(GameTest, BossTimeRunsOnlyDuringTheBossFight) {
     stagePhase = PHASE_BOSS;
     runFrame();
     EXPECT_EQ(bossTimeLeft, 9999);
+}
+
+// Whatever a caller sets, the game starts inside the ranges its tables are indexed by.
+TEST_F(GameTest, AGameStartsWithItsSettingsInRange) {
+    struct Case {
+        int32_t mode, difficulty, stage, level;
+        int16_t weapon;
+        int32_t wantDifficulty, wantStage, wantPressure;
+        int16_t wantWeapon;
+    } cases[] = {
+        {PLAY_NORMAL, 4, 0, 0, 0, SUPER_HARD, 1, 0, WEAPON_NONE},
+        {PLAY_NORMAL, -1, 9, 0, 0, EASY, 6, 0, WEAPON_NONE},
+        {PLAY_PRACTICE, 1, 7, 101, 5, NORMAL, 6, 200, WEAPON_DRILL},
+        {PLAY_PRACTICE, 2, -3, -5, -1, HARD, 1, 0, WEAPON_NONE},
+        {PLAY_PRACTICE, 3, 3, 40, 2, SUPER_HARD, 3, 80, 2},
+    };
+    for (const Case& c : cases) {
+        test::freshWorld();
+        headless::setRequireFiles(false);
+        headless::setFrameHook([](int frame) { headless::setKey(KEY_SPACE, frame == 200); });
+        struct FirstFrame : GameWatch {
+            int32_t difficulty = -9, stage = -9, pressure = -9, weapon = -9;
+            void frameDone() override {
+                if (stage != -9) return;
+                difficulty = zx::difficulty;
+                stage = stageNumber;
+                pressure = zx::pressure;
+                weapon = zx::weapon;
+            }
+        } seen;
+        playMode = c.mode;
+        difficulty = c.difficulty;
+        stageNumber = c.stage;
+        practiceLevel = c.level;
+        practiceWeapon = c.weapon;
+        playOneGame(&seen);
+        EXPECT_EQ(seen.difficulty, c.wantDifficulty) << "difficulty " << c.difficulty;
+        EXPECT_EQ(seen.stage, c.wantStage) << "stage " << c.stage;
+        EXPECT_EQ(seen.pressure, c.wantPressure) << "level " << c.level;
+        EXPECT_EQ(seen.weapon, c.wantWeapon) << "weapon " << c.weapon;
+    }
+    playMode = PLAY_NORMAL;
+    practiceLevel = 0;
+    practiceWeapon = 0;
 }
 
 }  // namespace
