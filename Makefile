@@ -1,5 +1,5 @@
 # The two set-up commands: `make run` plays the game, `make test` runs every test.
-.PHONY: run test bench deps build install clean
+.PHONY: run test bench golden deps build install clean
 
 JOBS ?= $(shell nproc)
 
@@ -23,6 +23,13 @@ test: deps
 	@cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZX_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
 	ctest --test-dir build-test --output-on-failure -j $(JOBS)
+
+# Re-records the golden replays of tests/data after a change of behaviour: those flown by a pilot
+# are flown again, and every hash series is written anew. Say why in the commit.
+golden: deps
+	@cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZX_SANITIZE=ON >/dev/null
+	@cmake --build build-test -j $(JOBS) --target zx_tests
+	ZX_RECORD_GOLDEN=1 build-test/tests/zx_tests --gtest_filter='*Golden*'
 
 # The SDL benchmarks (zx_bench_sdl_*) need a display: each gets a private Xvfb of its own.
 bench: build
