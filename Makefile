@@ -1,5 +1,5 @@
 # The two set-up commands: `make run` plays the game, `make test` runs every test.
-.PHONY: run test bench golden deps build install clean
+.PHONY: run test bench golden soak deps build install clean
 
 JOBS ?= $(shell nproc)
 
@@ -30,6 +30,15 @@ golden: deps
 	@cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZX_SANITIZE=ON >/dev/null
 	@cmake --build build-test -j $(JOBS) --target zx_tests
 	ZX_RECORD_GOLDEN=1 build-test/tests/zx_tests --gtest_filter='*Golden*'
+
+# GAMES random games under the sanitizers, each checked every frame, every tenth replayed
+# (make soak GAMES=500 SEED=7 for another run).
+GAMES ?= 10000
+SEED ?= 1
+soak: deps
+	@cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZX_SANITIZE=ON >/dev/null
+	@cmake --build build-test -j $(JOBS) --target zx_soak
+	build-test/zx_soak --games $(GAMES) --seed $(SEED) --jobs $(JOBS)
 
 # The SDL benchmarks (zx_bench_sdl_*) need a display: each gets a private Xvfb of its own.
 bench: build

@@ -87,6 +87,12 @@ void clearEveryList() {
 
 }  // namespace
 
+void loadWholeRun() {
+    loadSharedImages();
+    readRecords();
+    buildTrigTables();
+}
+
 int runProgram() {
     if (!dataFolderFound()) return EXIT_NO_DATA;
     setWindowTitle("ZEPHRONAX");
@@ -99,9 +105,7 @@ int runProgram() {
     if (startKit() == -1) return -1;
     setScreenMode(SCREEN_W, SCREEN_H, 32, 60);
 
-    loadSharedImages();
-    readRecords();
-    buildTrigTables();
+    loadWholeRun();
     seedLatches();
     difficulty = NORMAL;
     showLoadingAndLoadSounds();

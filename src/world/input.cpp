@@ -43,9 +43,9 @@ bool pressed(int32_t bits, int32_t input, int32_t& latch) {
 void takeFrameInput() {
     ++replayIndex;
     if (playMode == PLAY_REPLAY) {
-        inputBits = indexInBuffer() ? static_cast<int8_t>(replayBuffer[replayIndex]) : 0;
+        inputBits = indexInBuffer() ? static_cast<int8_t>(replayBuffer[replayIndex]) & INPUT_READ : 0;
     } else {
-        inputBits = readFrameInput();
+        inputBits = readFrameInput() & INPUT_READ;
     }
 }
 

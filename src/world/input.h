@@ -15,12 +15,16 @@ constexpr int32_t INPUT_RIGHT = 0x04;
 constexpr int32_t INPUT_UP = 0x08;
 constexpr int32_t INPUT_FIRE = 0x10;
 constexpr int32_t INPUT_BOMB = 0x20;
+// The only bits of the input the game reads, and the only ones inputBits keeps: a replay gives back
+// the recorded byte, not every pad bit of the live frame, so that a game and its replay hold the
+// same inputBits.
+constexpr int32_t INPUT_READ = INPUT_DOWN | INPUT_LEFT | INPUT_RIGHT | INPUT_UP | INPUT_FIRE | INPUT_BOMB;
 
 constexpr int REPLAY_BUFFER_SIZE = 216000;
 constexpr int32_t REPLAY_START_INDEX = 32;
 
 inline int32_t inputBits = 0;
-ZX_STATE(inputBits, never);
+ZX_STATE(inputBits, perGame);  // no input left over from an earlier game
 inline uint8_t replayBuffer[REPLAY_BUFFER_SIZE];
 inline int32_t replayIndex = REPLAY_START_INDEX;
 ZX_STATE(replayIndex, perGame);
@@ -47,8 +51,8 @@ bool pressed(int32_t bits, int32_t input, int32_t& latch);
 // The world update's input step: advances replayIndex and sets inputBits from the pad or from the
 // replay buffer, by playMode. Past the end of the buffer nothing is recorded and no input is played.
 void takeFrameInput();
-// Records this frame's input at replayIndex as normal play does: for tools that keep a practice
-// game, which the game itself does not record.
+// Records this frame's input at replayIndex: for tools that keep a practice game, which the game
+// itself does not record.
 void recordFrameInput();
 // A replay whose last buffer byte has been played: the game stops there instead of running on
 // without input.

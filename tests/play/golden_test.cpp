@@ -102,9 +102,9 @@ void fly(const std::string& name, const ReplayRun& run, const Pilot& pilot) {
     flying = pilot;
     stopAt = run.frameLimit;
     test::freshWorld();
-    test::resetAutopilot();
+    pilots::resetAutopilot();
     headless::setFrameHook([](int frame) {
-        headless::setPad(flying.autopilot ? test::autopilotInput() : test::pilotInput(frame + flying.offset));
+        headless::setPad(flying.autopilot ? pilots::autopilotInput() : test::pilotInput(frame + flying.offset));
         if (frame > stopAt + 200) headless::setKey(KEY_SPACE, true);
     });
     struct PracticeRecorder : GameWatch {

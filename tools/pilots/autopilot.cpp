@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace zx::test {
+namespace zx::pilots {
 namespace {
 
 constexpr int32_t STEP = 5400;  // the ship's straight speed per frame
@@ -119,4 +119,4 @@ int autopilotInput() {
     return bestBits;
 }
 
-}  // namespace zx::test
+}  // namespace zx::pilots
