@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -140,6 +141,10 @@ void complainOnce(const std::string& path, const std::string& why) {
     if (told.insert(path).second) std::fprintf(stderr, "ZEPHRONAX: could not save %s: %s\n", path.c_str(), why.c_str());
 }
 
+// A store takes moments: a temporary file older than this was left by a store cut short, not one
+// that another copy of the game is writing now. A link under such a name is never ours.
+constexpr time_t STALE_SECONDS = 60;
+
 // The temporary files of records, left behind when a store was cut short.
 void clearStaleTemporaries() {
     DIR* folder = opendir(recordFolder.empty() ? "." : recordFolder.c_str());
@@ -158,7 +163,8 @@ void clearStaleTemporaries() {
     while (const dirent* entry = readdir(folder)) {
         struct stat st {};
         if (!isTemporary(entry->d_name) || fstatat(dirfd(folder), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) unlinkat(dirfd(folder), entry->d_name, 0);
+        bool stale = S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_mtime < std::time(nullptr) - STALE_SECONDS);
+        if (stale) unlinkat(dirfd(folder), entry->d_name, 0);
     }
     closedir(folder);
 }

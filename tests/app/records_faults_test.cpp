@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -103,17 +104,21 @@ TEST_F(RecordFaultsTest, AStoreCutShortNeverLeavesAScoreTheReplayDoesNotHold) {
     EXPECT_EQ(files(), (std::vector<std::string>{"replay_normal.dat", "score1.dat"}));
 }
 
+// Old temporaries go; a fresh one may be another copy of the game storing right now, and stays.
 TEST_F(RecordFaultsTest, StartUpClearsTheTemporaryFilesOfStoresCutShort) {
     writeFile("precious.txt", "keep");
     writeFile("notes.tmp", "not ours");
-    writeFile("score1.dat.tmp", "1");
-    writeFile("replay_hard.dat.tmp-0badf00d", "2");
+    writeFile("score0.dat.tmp-fresh", "0");
+    for (const char* old : {"score1.dat.tmp", "replay_hard.dat.tmp-0badf00d"}) {
+        writeFile(old, "1");
+        fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
     fs::create_symlink("precious.txt", "start2.dat.tmp-1234abcd");
     fs::create_directory("score2.dat.tmp-folder");
     readRecords();
     EXPECT_EQ(hiScores[NORMAL], 700);
-    EXPECT_EQ(files(), (std::vector<std::string>{"notes.tmp", "precious.txt", "replay_normal.dat", "score1.dat",
-                                                 "score2.dat.tmp-folder"}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"notes.tmp", "precious.txt", "replay_normal.dat", "score0.dat.tmp-fresh",
+                                                 "score1.dat", "score2.dat.tmp-folder"}));
     EXPECT_EQ(readFile("precious.txt"), "keep");
 }
 

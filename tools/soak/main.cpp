@@ -244,9 +244,13 @@ std::string replayDiffers(const Plan& plan, const Checker& live) {
     return difference.empty() ? "" : "its replay parts at " + difference;
 }
 
-// One game, in the child process. Writes its frames and any failure to out.
+// One game, in the child process, in a folder of its own for its records. Writes its frames and any
+// failure to out.
 int playGame(const Plan& plan, std::FILE* out) {
     alarm(GAME_SECONDS);
+    std::filesystem::path folder = std::to_string(plan.seed);
+    std::filesystem::create_directory(folder);
+    std::filesystem::current_path(folder);
     headless::reset();
     headless::setRequireFiles(false);
     loadWholeRun();
@@ -267,6 +271,8 @@ int playGame(const Plan& plan, std::FILE* out) {
     if (failure.empty() && plan.recorded) failure = replayDiffers(plan, checker);
     std::fprintf(out, "%d\n%s\n", checker.frames, failure.c_str());
     std::fflush(out);
+    std::filesystem::current_path("..");
+    std::filesystem::remove_all(folder);
     return failure.empty() ? 0 : FAILED;
 }
 
@@ -364,7 +370,7 @@ int run(int argc, char** argv) {
         return 2;
     }
 
-    // The games write their records into a folder of their own.
+    // The games write their records below a folder of the run's own.
     std::string folder = (std::filesystem::temp_directory_path() / "zx_soak_XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) {
         std::perror("zx_soak: temporary folder");
