@@ -6,9 +6,14 @@ source "$(dirname "$0")/lib.sh"
 start_display
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 DATA="$GAME_DIR/data"
+BUILT_GAME="$GAME"
 
+# The game looks for data/ beside itself, then in its install, then in the working folder: a copy
+# of the game in a folder of its own finds none.
 GAME_DIR="$WORK/empty"
 mkdir -p "$GAME_DIR"
+cp "$BUILT_GAME" "$GAME_DIR/zephronax"
+GAME="$GAME_DIR/zephronax"
 start_game
 box=$(window_titled 15 ZEPHRONAX)
 grep -q "no folder \"$GAME_DIR/data\"" "$WORK/game.log" || fail "standard error does not say where it looked"
@@ -20,6 +25,8 @@ echo "no data folder: told, exit code 1"
 
 GAME_DIR="$WORK/damaged"
 mkdir -p "$GAME_DIR"
+cp "$BUILT_GAME" "$GAME_DIR/zephronax"
+GAME="$GAME_DIR/zephronax"
 cp -r "$DATA" "$GAME_DIR/data"
 cd "$GAME_DIR/data"
 rm hit.wav
