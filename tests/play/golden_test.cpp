@@ -132,8 +132,9 @@ TEST(GoldenFiles, EveryGoldenIsWhole) {
         EXPECT_TRUE(fs::exists(path(name, ".dat"))) << name << " has no .dat";
         EXPECT_TRUE(fs::exists(path(name, ".expected"))) << name << " has no .expected";
     }
-    // Nothing stray: every other file belongs to a replay.
+    // Nothing stray: every other file belongs to a replay (folders are other tests' fixtures).
     for (const fs::directory_entry& e : fs::directory_iterator(ZX_TEST_DATA)) {
+        if (!e.is_regular_file()) continue;
         std::string extension = e.path().extension().string();
         bool known = std::any_of(std::begin(GOLDEN_FILE_KINDS), std::end(GOLDEN_FILE_KINDS),
                                  [&](const char* k) { return extension == k; });
