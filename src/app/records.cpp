@@ -1,6 +1,7 @@
 #include "app/records.h"
 
 #include "app/folders.h"
+#include "platform/regular_file.h"
 #include "world/game_values.h"
 #include "world/input.h"
 
@@ -32,20 +33,10 @@ bool knownDifficulty(int d) { return d >= EASY && d <= SUPER_HARD; }
 // a crash left behind.
 constexpr std::string_view TEMPORARY_MARK = ".tmp";
 
-// A record opened for reading, or nullptr with why. Opening does not wait on a pipe, and only a
-// regular file counts: a pipe, a device or a folder where a record should be reads as no record.
-std::FILE* openRegularFile(const char* path, std::string& why) {
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return nullptr;
-    }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "not a regular file";
-        close(fd);
-        return nullptr;
-    }
+// A record opened for reading (see openRegularFile), or nullptr with why.
+std::FILE* openRegular(const char* path, std::string& why) {
+    int fd = openRegularFile(path, why);
+    if (fd < 0) return nullptr;
     std::FILE* f = fdopen(fd, "rb");
     if (f == nullptr) {
         why = std::strerror(errno);
@@ -173,7 +164,7 @@ void clearStaleTemporaries() {
 
 bool readNumberFile(const char* path, int32_t& value) {
     std::string why;
-    std::FILE* f = openRegularFile(path, why);
+    std::FILE* f = openRegular(path, why);
     if (f == nullptr) return false;
     int c = std::getc(f);
     while (isSpace(c)) c = std::getc(f);
@@ -211,7 +202,7 @@ bool writeNumberFile(const char* path, int32_t value) {
 std::string readReplayFile(const char* path) {
     std::memset(replayBuffer, 48, sizeof replayBuffer);
     std::string why;
-    std::FILE* f = openRegularFile(path, why);
+    std::FILE* f = openRegular(path, why);
     if (f == nullptr) return why;
     std::fread(replayBuffer, 1, sizeof replayBuffer, f);
     if (std::ferror(f)) why = std::strerror(errno);
@@ -221,7 +212,7 @@ std::string readReplayFile(const char* path) {
 
 std::string readWholeFile(const char* path, std::string& bytes) {
     std::string why;
-    std::FILE* f = openRegularFile(path, why);
+    std::FILE* f = openRegular(path, why);
     if (f == nullptr) return why;
     bytes.clear();
     char chunk[4096];

@@ -1,17 +1,15 @@
 // Data files before they are decoded, the naming of those that fail, and the error box of a start
 // that cannot go on.
 #include "platform/platform.h"
+#include "platform/regular_file.h"
 #include "platform/sdl/sdl_files.h"
 
 #include <SDL.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <set>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,19 +19,11 @@ namespace sdl {
 
 namespace {
 
-// Opens path for reading without waiting on a pipe; -1 (named) unless it is a regular file.
+// Opens path for reading (see openRegularFile); -1, and the file named, when it cannot be.
 int openRegular(const char* path) {
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        reportLoadFailure(path, std::strerror(errno));
-        return -1;
-    }
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reportLoadFailure(path, "not a regular file");
-        close(fd);
-        return -1;
-    }
+    std::string why;
+    int fd = openRegularFile(path, why);
+    if (fd < 0) reportLoadFailure(path, why.c_str());
     return fd;
 }
 
