@@ -62,9 +62,9 @@ TEST_F(InputTest, PracticeAndReplayDoNotRecord) {
 
     playMode = PLAY_REPLAY;
     replayIndex = 40;
-    replayBuffer[41] = 0x90;  // read as a signed byte
+    replayBuffer[41] = 0xB0;  // a signed byte, of which the game reads the low six bits
     takeFrameInput();
-    EXPECT_EQ(inputBits, static_cast<int8_t>(0x90));
+    EXPECT_EQ(inputBits, INPUT_FIRE | INPUT_BOMB);
 }
 
 TEST_F(InputTest, TheEndOfTheBufferStopsRecordingAndPlayback) {
