@@ -90,4 +90,6 @@ void bossManager() {
 
 int32_t bossMargin(int32_t kind, int32_t stage) { return handlerFor(BOSS_KINDS, kind, stage).margin; }
 
+bool bossActs(int32_t kind, int32_t stage) { return handlerFor(BOSS_KINDS, kind, stage).run != nullptr; }
+
 }  // namespace zx

@@ -44,5 +44,7 @@ void bossPartManager();
 // Pixels beyond the play area at which a boss-list object of this kind is dropped in this stage;
 // 10000 and above: never.
 int32_t bossMargin(int32_t kind, int32_t stage);
+// Whether a boss-list kind has a behaviour in a stage; one without stays inert where it was spawned.
+bool bossActs(int32_t kind, int32_t stage);
 
 }  // namespace zx

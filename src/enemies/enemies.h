@@ -4,6 +4,7 @@
 #include "world/objects.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace zx {
 
@@ -14,6 +15,16 @@ constexpr int32_t NEVER_LEAVES = 10000;
 void enemyManager();
 // The margin of a kind in a stage.
 int32_t enemyMargin(int32_t kind, int32_t stage);
+// Whether a kind has a behaviour in a stage; one without stays inert where it was spawned.
+bool enemyActs(int32_t kind, int32_t stage);
+
+// What an enemy of a kind releases in a stage, given its param: the kinds the stage lint must find
+// behaviours for, besides the timeline's own.
+struct Released {
+    bool bossList = false;
+    int32_t kind = 0;
+};
+std::vector<Released> releasedBy(int32_t kind, int32_t stage, int32_t param);
 
 // Finishes an enemy or boss object: cue 5, the death sequence, and its score with a multiplier
 // popup while the stage is in normal play. popups is the caller's popup list, always popupList.

@@ -103,6 +103,8 @@ void enemyManager() { walkList(enemyList, updateEnemy); }
 
 int32_t enemyMargin(int32_t kind, int32_t stage) { return handlerFor(ENEMY_KINDS, kind, stage).margin; }
 
+bool enemyActs(int32_t kind, int32_t stage) { return handlerFor(ENEMY_KINDS, kind, stage).run != nullptr; }
+
 void destroyEnemy(GameObject& target, MarkerList&) {
     playCue(5);
     target.state = STATE_DYING;

@@ -17,14 +17,13 @@ constexpr std::array<const TimelineRow*, STAGE_COUNT> timelines{
     &stage1Timeline, &emptyTimeline, &emptyTimeline, &emptyTimeline, &emptyTimeline, &emptyTimeline,
 };
 
-constexpr int32_t GATE_COUNT = 4;
 // Mid-bosses hold the timeline while they live; only this record kind (the boss-list kind that
 // starts them, and stage 6's director) gets through.
 constexpr int32_t HOLD_PASSES = 5;
 
 // A record is due when its place on the stage, time x 8 pixels, reaches the screen's right edge.
 constexpr int32_t TIME_UNIT = 8;
-constexpr int32_t TIME_OFFSET = 640;
+constexpr int32_t TIME_OFFSET = FIRST_TIME * TIME_UNIT;
 
 void advanceScroll() {
     scrollFraction += scrollSpeed;
@@ -36,28 +35,44 @@ void advanceScroll() {
     }
 }
 
-// kind is a boss-list kind below 100, an enemy kind plus 100 above; spawnObject refuses kind 0.
-void spawnListed(int32_t kind, const TimelineRecord& r) {
-    const int32_t x = r.x * ONE_PIXEL;
-    const int32_t y = r.y * ONE_PIXEL;
-    if (kind < RECORD_ENEMY) {
-        spawnObject(kind, bossList, x, y, r.param);
-    } else {
-        spawnObject(kind - RECORD_ENEMY, enemyList, x, y, r.param);
-    }
+void spawnListed(const RecordMeaning& m, const TimelineRecord& r) {
+    ObjectList& list = m.what == RecordMeaning::BOSS_LIST ? bossList : enemyList;
+    spawnObject(m.kind, list, r.x * ONE_PIXEL, r.y * ONE_PIXEL, r.param);
 }
 
 }  // namespace
 
+RecordMeaning recordMeaning(int32_t recordKind) {
+    if (recordKind >= 1 && recordKind < (GATE_COUNT + 1) * RECORD_GATE) {
+        const int32_t listed = recordKind % RECORD_GATE;
+        const int32_t gate = recordKind / RECORD_GATE;
+        if (listed < RECORD_ENEMY) return {RecordMeaning::BOSS_LIST, listed, gate};
+        return {RecordMeaning::ENEMY_LIST, listed - RECORD_ENEMY, gate};
+    }
+    if (recordKind >= RECORD_SIGN && recordKind < 2 * RECORD_SIGN) {
+        return {RecordMeaning::SIGN_VALUE, recordKind - RECORD_SIGN, 0};
+    }
+    if (recordKind == RECORD_BOSS_APPROACH) return {RecordMeaning::APPROACH, 0, 0};
+    return {};
+}
+
 void fireTimelineRecord(const TimelineRecord& r) {
-    if (r.kind >= 1 && r.kind < (GATE_COUNT + 1) * RECORD_GATE) {
-        const int32_t gate = r.kind / RECORD_GATE;
-        if (gate > 0 && spawnBlock[gate - 1] != 0) return;
-        spawnListed(r.kind % RECORD_GATE, r);
-    } else if (r.kind >= RECORD_SIGN && r.kind < 2 * RECORD_SIGN) {
-        spawnSign(r.x * ONE_PIXEL, r.y * ONE_PIXEL, r.kind - RECORD_SIGN);
-    } else if (r.kind == RECORD_BOSS_APPROACH) {
+    const RecordMeaning m = recordMeaning(r.kind);
+    if (m.gate > 0 && spawnBlock[m.gate - 1] != 0) return;
+    switch (m.what) {
+    case RecordMeaning::BOSS_LIST:
+    case RecordMeaning::ENEMY_LIST:
+        // spawnObject refuses kind 0.
+        spawnListed(m, r);
+        break;
+    case RecordMeaning::SIGN_VALUE:
+        spawnSign(r.x * ONE_PIXEL, r.y * ONE_PIXEL, m.kind);
+        break;
+    case RecordMeaning::APPROACH:
         bossApproach = 1;
+        break;
+    case RecordMeaning::NOTHING:
+        break;
     }
 }
 
@@ -67,7 +82,8 @@ namespace {
 // a gate or the hold drops it: it is never fired late.
 void readTimeline() {
     const TimelineRow& row = stageTimeline(stageNumber);
-    for (;;) {
+    // A row with no kind 0 ends at its last record (zx_stage check reports it).
+    while (timelineCursor < TIMELINE_LENGTH) {
         const TimelineRecord& r = row[timelineCursor];
         if (r.kind == 0 || TIME_UNIT * r.time != scrollPixels + TIME_OFFSET) return;
         ++timelineCursor;

@@ -67,6 +67,20 @@ constexpr int32_t RECORD_GATE = 1000;
 constexpr int32_t RECORD_SIGN = 100000;
 constexpr int32_t RECORD_BOSS_APPROACH = 200000;
 
+// What a record kind asks for, read the same way by the timeline and by the stage tools.
+struct RecordMeaning {
+    enum What : int32_t { NOTHING, BOSS_LIST, ENEMY_LIST, SIGN_VALUE, APPROACH };
+    What what = NOTHING;
+    int32_t kind = 0;  // the boss-list or enemy kind (0 creates nothing), or the sign's value
+    int32_t gate = 0;  // 1..4 for a gated record, else 0
+};
+RecordMeaning recordMeaning(int32_t recordKind);
+
+// The gates of spawnBlock[0..3], and the earliest time a record can have: it is due on the first
+// step of the stage.
+constexpr int32_t GATE_COUNT = 4;
+constexpr int32_t FIRST_TIME = 80;
+
 // A stage's records in time order; the first of kind 0 ends the list.
 constexpr int32_t TIMELINE_LENGTH = 300;
 using TimelineRow = std::array<TimelineRecord, TIMELINE_LENGTH>;

@@ -1,0 +1,102 @@
+// zx_stage's outline row and lint, on the stage scripts and on small faulty rows.
+#include "stage_lint.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zx {
+namespace {
+
+TimelineRow rowOf(std::initializer_list<TimelineRecord> records) {
+    TimelineRow row{};
+    std::copy(records.begin(), records.end(), row.begin());
+    return row;
+}
+
+TEST(StageOutlineTest, StageOneReadsAsTheOutlineTableSaysAndAnEmptyStageAsZeros) {
+    EXPECT_EQ(outlineRow(1, stageTimeline(1)),
+              "| 1 | 254 | 85..475 | 1, 3\u00d75, 4\u00d76, 5 | 1\u00d712, 4\u00d714, 5\u00d736, 6\u00d754, 7\u00d74, "
+              "8\u00d711, 9\u00d75, 11\u00d728, 12\u00d766 | 24/0/0/0 | 1..8 |");
+    EXPECT_EQ(outlineRow(2, TimelineRow{}), "| 2 | 0 | - | - | - | 0/0/0/0 | - |");
+}
+
+TEST(StageOutlineTest, SignsAreARunOnlyWhenUnbroken) {
+    const TimelineRow row = rowOf({{100002, 0, 0, 0, 90},
+                                   {100003, 0, 0, 0, 90},
+                                   {100004, 0, 0, 0, 90},
+                                   {100004, 0, 0, 0, 90},
+                                   {100006, 0, 0, 0, 90},
+                                   {2106, 380, 0, 512, 91},
+                                   {1, 0, 0, 512, 95}});
+    EXPECT_EQ(outlineRow(3, row), "| 3 | 7 | 90..95 | 1 | 6 | 0/1/0/0 | 2, 3, 4\u00d72, 6 |");
+}
+
+TEST(StageCheckTest, SoundScriptsAndEmptyStagesAreClean) {
+    EXPECT_EQ(checkTimeline(1, stageTimeline(1)), std::vector<std::string>{});
+    EXPECT_EQ(checkTimeline(4, TimelineRow{}), std::vector<std::string>{});
+}
+
+TEST(StageCheckTest, WhatASpawnerReleasesMustActToo) {
+    // A formation spawner sends homing craft for a param above 0, weavers otherwise; in stage 5 only
+    // the weavers act.
+    const std::vector<std::string> homing = checkTimeline(5, rowOf({{112, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}));
+    const std::vector<std::string> weavers = checkTimeline(5, rowOf({{112, 380, 0, 0, 90}, {1, 0, 0, 512, 95}}));
+    ASSERT_EQ(homing.size(), weavers.size() + 1) << ::testing::PrintToString(homing);
+    EXPECT_NE(::testing::PrintToString(homing).find(
+                  "stage 5: record 0 (kind 112, time 90), released by enemy kind 12: enemy kind 13 has no behaviour in "
+                  "stage 5 and would sit inert"),
+              std::string::npos)
+        << ::testing::PrintToString(homing);
+}
+
+struct Fault {
+    const char* what;
+    int32_t stage;
+    TimelineRow row;
+    const char* problem;  // part of the one line expected
+};
+
+TEST(StageCheckTest, EachFaultIsOneLine) {
+    const TimelineRow full = [] {
+        TimelineRow row;
+        row.fill({105, 380, 0, 512, 90});
+        row.back() = {1, 0, 0, 512, 95};
+        return row;
+    }();
+    const Fault faults[] = {
+        {"time goes back", 1, rowOf({{105, 380, 0, 512, 92}, {105, 380, 0, 512, 91}, {1, 0, 0, 512, 95}}),
+         "record 1 (kind 105, time 91): time 91 comes before the time 92 of the record above it"},
+        {"time before the first step", 1, rowOf({{105, 380, 0, 512, 79}, {1, 0, 0, 512, 95}}),
+         "comes before the stage's first step (time 80)"},
+        {"a boss before the end", 1, rowOf({{1, 0, 0, 512, 90}, {105, 380, 0, 512, 92}, {1, 0, 0, 512, 95}}),
+         "record 0 (kind 1, time 90): the boss comes before the end of the list"},
+        {"no boss", 1, rowOf({{105, 380, 0, 512, 90}}), "record 0 (kind 105, time 90): the list ends without the boss"},
+        {"gated boss", 1, rowOf({{105, 380, 0, 512, 90}, {1001, 0, 0, 512, 95}}), "the list ends without the boss"},
+        {"no kind 0", 1, full, "no record of kind 0 ends the list"},
+        {"record after the end", 1, [] {
+             TimelineRow row = rowOf({{1, 0, 0, 512, 95}});
+             row[5] = {105, 380, 0, 512, 96};
+             return row;
+         }(),
+         "record 5 (kind 105, time 96): after the kind 0 that ends the list at record 1"},
+        {"inert enemy", 1, rowOf({{119, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}),
+         "record 0 (kind 119, time 90): enemy kind 19 has no behaviour in stage 1"},
+        {"inert boss-list kind", 1, rowOf({{2010, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}),
+         "boss-list kind 10 has no behaviour in stage 1"},
+        {"kind 0", 1, rowOf({{1000, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}), "places kind 0"},
+        {"sign out of range", 1, rowOf({{100011, 0, 0, 0, 90}, {1, 0, 0, 512, 95}}), "sign value 11 is outside 1..10"},
+        {"gate 5", 1, rowOf({{5106, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}), "names gate 5; the gates are 1 to 4"},
+        {"no such kind", 1, rowOf({{200001, 0, 0, 0, 90}, {1, 0, 0, 512, 95}}), "no such record kind"},
+    };
+    for (const Fault& f : faults) {
+        const std::vector<std::string> problems = checkTimeline(f.stage, f.row);
+        ASSERT_EQ(problems.size(), 1u) << f.what << ": " << ::testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find(f.problem), std::string::npos) << f.what << ": " << problems[0];
+        EXPECT_EQ(problems[0].rfind("stage " + std::to_string(f.stage) + ": ", 0), 0u) << problems[0];
+    }
+}
+
+}  // namespace
+}  // namespace zx
