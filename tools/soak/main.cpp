@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,7 +49,11 @@ constexpr const char* USAGE =
     "  --max-frames F  a game nothing else ends is abandoned after F frames (20000)\n";
 
 constexpr int32_t HASH_EVERY = 20;
-constexpr unsigned GAME_SECONDS = 300;  // a game still running then has hung
+// A game that has used this much processor time has hung in a loop; one that has waited this long
+// has hung on something else. Processor time, not the clock, so that a busy machine, which may give
+// a low-priority soak a few percent of a core, fails no game.
+constexpr rlim_t GAME_CPU_SECONDS = 300;
+constexpr unsigned GAME_WAIT_SECONDS = 3600;
 constexpr int RECORD_EVERY = 10;
 constexpr int FAILED = 10;  // exit code of a game that broke a rule
 
@@ -247,7 +252,9 @@ std::string replayDiffers(const Plan& plan, const Checker& live) {
 // One game, in the child process, in a folder of its own for its records. Writes its frames and any
 // failure to out.
 int playGame(const Plan& plan, std::FILE* out) {
-    alarm(GAME_SECONDS);
+    const rlimit cpu{GAME_CPU_SECONDS, GAME_CPU_SECONDS + 10};
+    setrlimit(RLIMIT_CPU, &cpu);
+    alarm(GAME_WAIT_SECONDS);
     std::filesystem::path folder = std::to_string(plan.seed);
     std::filesystem::create_directory(folder);
     std::filesystem::current_path(folder);
@@ -318,8 +325,10 @@ void finish(const Running& game, Totals& totals) {
     std::string failure = line == std::string::npos ? "" : report.substr(line + 1);
     while (!failure.empty() && failure.back() == '\n') failure.pop_back();
     if (WIFSIGNALED(status)) {
-        failure = WTERMSIG(status) == SIGALRM ? "still running after " + std::to_string(GAME_SECONDS) + " s"
-                                              : std::string("killed by ") + strsignal(WTERMSIG(status));
+        const int signal = WTERMSIG(status);
+        failure = signal == SIGXCPU  ? "still running after " + std::to_string(GAME_CPU_SECONDS) + " s of processor time"
+                  : signal == SIGALRM ? "still waiting after " + std::to_string(GAME_WAIT_SECONDS) + " s"
+                                      : std::string("killed by ") + strsignal(signal);
     } else if (failure.empty() && WEXITSTATUS(status) != 0) {
         failure = "ended with code " + std::to_string(WEXITSTATUS(status)) + " (a sanitizer report above says why)";
     }
