@@ -8,24 +8,26 @@
 namespace zx::art {
 namespace {
 
-const RGB INK = hex(0x14060c);
+// Enemy fire keeps to pinks, magentas and violets and is outlined in dark wine: the player's shots
+// are cyan, blue, green, yellow, orange and white, and none is outlined so, so a bullet never passes
+// for a shot on any stage's backdrop.
+const RGB WINE = hex(0x2e0620);
+const RGB ROSE = hex(0xff3d7a);
+const RGB PINK = hex(0xff70b8);
+const RGB MAGENTA = hex(0xff45d8);
+const RGB ORCHID = hex(0xd65cff);
+const RGB VIOLET = hex(0xa064ff);
+const RGB LILAC = hex(0xc99cff);
 
 // Colour of a bullet design.
 RGB designColour(int v) {
     switch (v) {
-        case 0: case 6: return hex(0xff3d6e);
-        case 1: case 14: case 17: return hex(0xffe14a);
-        case 2: case 12: case 19: return hex(0x5cf0ff);
-        case 3: case 5: case 8: case 21: return hex(0xff8a1f);
-        case 4: case 16: return hex(0xff4fd8);
-        case 9: case 10: case 11: case 40: case 48: case 62: case 63: case 65: return hex(0xff5080);
-        case 25: case 26: case 27: case 28: case 45: return hex(0x7dff5a);
-        case 29: case 30: case 31: case 32: case 33: case 72: return hex(0x5cc8ff);
-        case 44: case 52: case 67: return hex(0x80a0ff);
-        case 46: case 47: case 57: case 60: return hex(0xffb060);
-        case 53: case 54: return hex(0xff7020);
-        case 71: case 75: return hex(0xc06bff);
-        case 73: return hex(0xffa040);
+        case 0: case 6: case 9: case 10: case 11: case 40: case 48: case 62: case 63: case 65: return ROSE;
+        case 1: case 14: case 17: case 46: case 47: case 57: case 60: case 73: return PINK;
+        case 2: case 12: case 19: case 44: case 52: case 67: return VIOLET;
+        case 3: case 5: case 8: case 21: case 25: case 26: case 27: case 28: case 45: case 71: case 75: return ORCHID;
+        case 4: case 16: case 53: case 54: return MAGENTA;
+        case 29: case 30: case 31: case 32: case 33: case 72: return LILAC;
         default: return bulletColour(v);
     }
 }
@@ -40,8 +42,8 @@ void orb(cairo_t* cr, double cx, double cy, double r, RGB col, double pulse) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    setColour(cr, darken(col, 0.5), 0.9);
-    cairo_set_line_width(cr, std::max(0.8, r * 0.12));
+    setColour(cr, WINE, 0.95);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.16));
     cairo_stroke(cr);
 }
 
@@ -52,14 +54,14 @@ void boltShape(cairo_t* cr, double w, double h, RGB col, double pulse) {
     cairo_curve_to(cr, cx + len * 0.6, cy - r, cx - len * 0.4, cy - r * 0.8, cx - len, cy);
     cairo_curve_to(cr, cx - len * 0.4, cy + r * 0.8, cx + len * 0.6, cy + r, cx + len, cy);
     linear(cr, cx - len, 0, cx + len, 0, col, hex(0xffffff));
-    cairo_fill(cr);
+    fillOutline(cr, WINE, std::max(1.0, h * 0.08));
 }
 
 void spinner(cairo_t* cr, double cx, double cy, double r, int blades, double turn, RGB col) {
     glow(cr, cx, cy, r * 1.1, col, 0.6);
     star(cr, cx, cy, r, r * 0.45, blades, turn);
     linear(cr, cx - r, cy - r, cx + r, cy + r, lighten(col, 0.6), darken(col, 0.3));
-    fillOutline(cr, INK, 1.2);
+    fillOutline(cr, WINE, 1.2);
     cairo_arc(cr, cx, cy, r * 0.22, 0, 2 * M_PI);
     setColour(cr, hex(0xffffff));
     cairo_fill(cr);
@@ -79,7 +81,7 @@ void beamBlock(cairo_t* cr, const Cell& c, RGB col, bool vertical) {
         linear3(cr, 0, 0, 0, c.h, darken(col, 0.3), hex(0xffffff), darken(col, 0.3));
         cairo_rectangle(cr, 0, c.h * 0.2, c.w, c.h * 0.6);
     }
-    cairo_fill(cr);
+    fillOutline(cr, WINE, 1.5);
     Rng rng(c.seed());
     for (int k = 0; k < 6; ++k) {
         double a = rng.range(0.1, 0.9);
@@ -106,21 +108,21 @@ void paintBulletCell(cairo_t* cr, const Cell& c) {
             return;
         case 9:  // laser emitter
             roundRect(cr, 3, 3, c.w - 6, c.h - 6, 5);
-            metal(cr, hex(0x8090a8), 3, c.h - 3, INK, 1.2);
+            metal(cr, hex(0x8090a8), 3, c.h - 3, WINE, 1.2);
             glow(cr, c.w - 8, cy, 7, col, 1);
             return;
         case 12: case 55: case 66: {  // seeker arrowhead
             glow(cr, cx, cy, r, col, 0.7);
             polygon(cr, {{c.w - 2, cy}, {2, cy - r * 0.7}, {c.w * 0.3, cy}, {2, cy + r * 0.7}});
             linear(cr, 0, 0, c.w, 0, col, hex(0xffffff));
-            fillOutline(cr, INK, 1);
+            fillOutline(cr, WINE, 1);
             return;
         }
         case 16: case 57: {  // missile
-            glowEllipse(cr, c.w * 0.25, cy, c.w * 0.25, c.h * 0.25, hex(0xffa040), 0.9);
+            glowEllipse(cr, c.w * 0.25, cy, c.w * 0.25, c.h * 0.25, MAGENTA, 0.9);
             roundRect(cr, c.w * 0.3, cy - c.h * 0.2, c.w * 0.65, c.h * 0.4, c.h * 0.2);
             linear(cr, 0, cy - c.h * 0.2, 0, cy + c.h * 0.2, hex(0xffffff), col);
-            fillOutline(cr, INK, 1);
+            fillOutline(cr, WINE, 1);
             return;
         }
         case 8: case 21: case 41: case 42: case 61:
@@ -131,7 +133,7 @@ void paintBulletCell(cairo_t* cr, const Cell& c) {
             glowEllipse(cr, cx, cy, c.w / 2, c.h / 2, col, 0.8);
             roundRect(cr, cx - 4, 4, 8, c.h - 8, 4);
             linear3(cr, cx - 4, 0, cx + 4, 0, col, hex(0xffffff), col);
-            cairo_fill(cr);
+            fillOutline(cr, WINE, 1.2);
             return;
         }
         case 48: beamBlock(cr, c, col, true); return;
@@ -140,7 +142,7 @@ void paintBulletCell(cairo_t* cr, const Cell& c) {
             Rng rng(c.seed());
             for (int k = 0; k < 5; ++k)
                 glow(cr, cx + rng.range(-r, r) * 0.4, cy + rng.range(-r, r) * 0.4, r * rng.range(0.5, 0.8),
-                     mix(hex(0xff3000), hex(0xffe080), rng.uniform()), 0.9);
+                     mix(MAGENTA, hex(0xffd0f0), rng.uniform()), 0.9);
             glow(cr, cx, cy, r * 0.35, hex(0xffffff), 0.9);
             return;
         }
@@ -150,9 +152,9 @@ void paintBulletCell(cairo_t* cr, const Cell& c) {
             cairo_rotate(cr, c.column * 0.8);
             star(cr, 0, 0, r * 0.8, r * 0.6, 5, 0);
             linear(cr, -r, -r, r, r, lighten(col, 0.4), darken(col, 0.5));
-            fillOutline(cr, INK, 1);
+            fillOutline(cr, WINE, 1);
             cairo_restore(cr);
-            glow(cr, cx, cy, r * 0.4, hex(0xffe0a0), 0.5);
+            glow(cr, cx, cy, r * 0.4, hex(0xffe0f4), 0.5);
             return;
         }
         default:
@@ -162,8 +164,9 @@ void paintBulletCell(cairo_t* cr, const Cell& c) {
 }
 
 void paintFlash(cairo_t* cr, const Cell& c) {
-    static const uint32_t colours[] = {0xffe080, 0xffb050, 0xff9060, 0xff6080, 0xffffff, 0xa0ff80, 0x80d0ff,
-                                       0xe0c090, 0xffc070, 0xff80c0, 0xff60a0, 0xc0ffff, 0xd0a0ff, 0xffa0ff, 0xc080ff};
+    // Pale tints of the bullets' own colours (7 is stage 3's dust).
+    static const uint32_t colours[] = {0xffe0f0, 0xffb0d8, 0xff90c0, 0xff6090, 0xffffff, 0xe0a0ff, 0xc8a8ff,
+                                       0xe0c090, 0xffc0e0, 0xff80c0, 0xff60a0, 0xf0d0ff, 0xd0a0ff, 0xffa0ff, 0xc080ff};
     RGB col = hex(colours[std::min(c.variant(), 14)]);
     double cy = c.h / 2, cx = c.w * 0.4;
     glowEllipse(cr, c.w / 2, cy, c.w / 2, c.h / 2, col, 0.8);

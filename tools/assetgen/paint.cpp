@@ -15,8 +15,8 @@ RGB partColour(int part) {
 }
 
 RGB bulletColour(int variant) {
-    static const RGB colours[8] = {hex(0xff3d6e), hex(0xffe14a), hex(0x5cf0ff), hex(0xff7b1f),
-                                   hex(0x7dff5a), hex(0xc06bff), hex(0xffffff), hex(0xff4fd8)};
+    static const RGB colours[8] = {hex(0xff3d7a), hex(0xff70b8), hex(0xa064ff), hex(0xd65cff),
+                                   hex(0xff45d8), hex(0xc99cff), hex(0xff9ad0), hex(0xe0409c)};
     return colours[((variant % 8) + 8) % 8];
 }
 

@@ -35,7 +35,7 @@ const Palette& stagePalette(int stage);
 
 // The part colours: rocket red, needle green, thunder yellow, drill orange ([weapon - 1]).
 RGB partColour(int part);
-// Bright colours for enemy fire, readable on every background.
+// Bright colours for enemy fire: pinks, magentas and violets, which no shot of the player's uses.
 RGB bulletColour(int variant);
 
 // Deterministic random numbers (splitmix64), seeded per picture.
