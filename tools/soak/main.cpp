@@ -245,7 +245,16 @@ std::string replayDiffers(const Plan& plan, const Checker& live) {
     run.hashEvery = HASH_EVERY;
     run.frameLimit = live.frames;
     ReplayOutcome replayed = playReplay(run);
-    std::string difference = firstDifference(live.hashes, replayed.hashes);
+    // The frame in which the player quits sets the game's leaving values before its hash is taken;
+    // the replay knows nothing of the quit and is cut off after that hash. Both are compared up to
+    // the frame before.
+    HashSeries liveHashes = live.hashes;
+    if (live.frames == plan.enderFrame + 1) {
+        for (HashSeries* series : {&liveHashes, &replayed.hashes}) {
+            if (!series->empty() && series->back().first == live.frames) series->pop_back();
+        }
+    }
+    std::string difference = firstDifference(liveHashes, replayed.hashes);
     return difference.empty() ? "" : "its replay parts at " + difference;
 }
 
