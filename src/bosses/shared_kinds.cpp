@@ -94,11 +94,11 @@ void gunshipFire(GameObject& g) {
         }
     } else if (t >= 80 && g.work6 == 0) {
         // The two guns sweep mirror-wise from up-left and up-right down to straight down.
+        // The frame the sweep ends still fires: the angle is back at 128, up-right of the guns.
         g.work5 -= 3;
         if (g.work5 < -512) {
             g.work6 = 1;
             g.work5 = 128;
-            return;
         }
         if (g.work5 >= -255 && pairDue) {
             fireBullet(enemyBulletList, g.x - px(86), gunY, 20, wrapAngle(g.work5 + 512), 26, 0);

@@ -332,7 +332,9 @@ void shadowShip(GameObject& m, int32_t ahead) {
     m.work6 = 1;
 }
 
-void midBossStep(GameObject& m, int32_t ahead) {
+// firstTimed is the first step that gives way to leaving once the time is up: the first form
+// leaves from its entry too, the second only from shadowing. This frame's step runs first.
+void midBossStep(GameObject& m, int32_t ahead, int32_t firstTimed) {
     switch (m.work0) {
     case 0:
         if (--m.speed <= 0) m.work0 = 1;
@@ -344,6 +346,7 @@ void midBossStep(GameObject& m, int32_t ahead) {
         if (leaveArena(m, 512, 45)) m.work6 = 0;
         break;
     }
+    if (m.frame > MID_BOSS_TIME && m.work0 >= firstTimed && m.work0 < 2) m.work0 = 2;
     moveAlong(m, m.baseAngle);
     if (m.work0 < 2) keepWithin(m, 560, 480);
     advanceFrame(m);
@@ -379,8 +382,7 @@ void midBossFire(GameObject& m) {
 }
 
 void actMidBoss(GameObject& m) {
-    if (m.frame > MID_BOSS_TIME && m.work0 < 2) m.work0 = 2;
-    midBossStep(m, 320);
+    midBossStep(m, 320, 0);
     animateOnFrame(m, 2, 6);
     if (m.work6 == 1) midBossFire(m);
 }
@@ -431,8 +433,7 @@ void secondFormFire(GameObject& m) {
 }
 
 void actSecondForm(GameObject& m) {
-    if (m.frame > MID_BOSS_TIME && m.work0 == 1) m.work0 = 2;
-    midBossStep(m, 480);
+    midBossStep(m, 480, 1);
     secondFormCannon(m);
     if (m.animFrame > 5) m.partImage[0] = 5;
     if (m.frame % 2 == 0) m.partFrame[0] = (m.partFrame[0] + 1) % 6;
@@ -489,7 +490,6 @@ void stage1Pod(GameObject& b) {
         m.angle = 512;
     };
     auto act = [](GameObject& m) {
-        if (m.frame > 600 && m.work0 < 2) m.work0 = 2;
         switch (m.work0) {
         case 0:
             if (speedUpTo(m, 25, 2)) m.work0 = 1;
@@ -502,6 +502,8 @@ void stage1Pod(GameObject& b) {
             speedUpTo(m, 50, 4);
             break;
         }
+        // After this frame's step: the frame that passes 600 still homes once.
+        if (m.frame > 600 && m.work0 < 2) m.work0 = 2;
         moveAlong(m, m.angle);
         advanceFrame(m);
         animateOnFrame(m, 4, 2);

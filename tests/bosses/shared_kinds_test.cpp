@@ -200,6 +200,26 @@ TEST_F(SharedKindTest, GunshipSweepsItsGunsMirrorWiseDownward) {
     EXPECT_GT(fans, 0);
 }
 
+TEST_F(SharedKindTest, GunshipStillFiresItsPairInTheFrameItsSweepEnds) {
+    GameObject& g = place(3, 150, -60);
+    approachingGunship(g);
+    g.scale = 100;
+    g.speed = 0;
+    // A frame of the sweep on the pair's beat and off the fan's, the sweep one step from its end.
+    int32_t f = 0;
+    while (!((f + 1) % firePeriodA(200) >= 80 && (f + 1) % firePeriodA(8) == 0 && (f + 1) % firePeriodA(32) != 0)) ++f;
+    g.frame = f;
+    g.work5 = -510;
+    const size_t before = objects(enemyBulletList).size();
+    approachingGunship(g);
+    EXPECT_EQ(g.work6, 1);
+    EXPECT_EQ(g.work5, 128);
+    std::vector<GameObject*> all = objects(enemyBulletList);
+    ASSERT_EQ(all.size(), before + 2);
+    EXPECT_EQ(all[before]->baseAngle, 640);
+    EXPECT_EQ(all[before + 1]->baseAngle, 896);
+}
+
 TEST_F(SharedKindTest, GunshipSinksAndBurstsAtTheEndOfItsDeath) {
     GameObject& g = place(3, 100, 0);
     approachingGunship(g);

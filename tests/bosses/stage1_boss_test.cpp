@@ -4,6 +4,8 @@
 #include <functional>
 #include <set>
 
+#include <cstdlib>
+
 namespace zx::test {
 namespace {
 
@@ -201,10 +203,14 @@ TEST_F(Stage1BossTest, PodHomesThenFliesStraightAfterItsFrame600) {
     pod.frame = 600;
     frame();
     EXPECT_EQ(pod.work0, 1);
+    // The frame that passes 600 still homes once, then the pod flies straight.
+    ship().y = 200 * PX;
+    const int32_t homing = pod.angle;
     frame();
     EXPECT_EQ(pod.work0, 2);
+    EXPECT_EQ(pod.angle, turnToward(angleTo(pod.x - pod.vx, pod.y - pod.vy, ship().x, ship().y), homing, 6));
+    EXPECT_NE(pod.angle, homing);
     const int32_t heading = pod.angle;
-    ship().y = 200 * PX;
     frames(40);
     EXPECT_EQ(pod.angle, heading);
     EXPECT_GT(pod.speed, 25);
@@ -252,6 +258,28 @@ TEST_F(Stage1BossTest, SecondFormKeepsPositionAndFrameAndFiresEverything) {
     EXPECT_TRUE(kinds.contains(30));  // fan gun
     EXPECT_TRUE(kinds.contains(28));  // side-gun sweeps
     EXPECT_EQ(m.partImage[0], 5);
+}
+
+TEST_F(Stage1BossTest, BothMidBossFormsShadowOnceMoreInTheFrameTheirTimeRunsOut) {
+    for (bool second : {false, true}) {
+        SetUp();
+        GameObject& m = spawn(5, 380, 0, 512);
+        frames(5);
+        if (second) {
+            m.hp = 6000;
+            frame();
+            ASSERT_EQ(m.kind, 6);
+        }
+        frames(300);
+        ASSERT_EQ(m.work0, 1);
+        m.frame = 1281;
+        ship().y = m.y - 150 * PX;  // the target lies off its heading
+        const int32_t heading = m.baseAngle;
+        frame();
+        EXPECT_EQ(m.work0, 2) << "form " << m.kind;
+        EXPECT_NE(m.baseAngle, heading) << "form " << m.kind << ": its shadowing step ran once more";
+        EXPECT_LE(std::abs(angleDiff(m.baseAngle, heading)), 8) << "form " << m.kind;
+    }
 }
 
 TEST_F(Stage1BossTest, MidBossShadowsTheShipThenLeavesToTheLeft) {
