@@ -99,6 +99,18 @@ inline int32_t distanceTo(const GameObject& o, int32_t x, int32_t y) {
 // Mid-bosses hold the stage timeline for as long as they exist.
 inline void holdTimeline() { timelineHold = 20; }
 
+// A mid-boss's second form: it holds the timeline, acts once its start delay is over, and leaves
+// a wreck when its death bursts end.
+template <class Act>
+void runSecondForm(GameObject& m, Act act) {
+    holdTimeline();
+    if (m.state == STATE_ACTIVE) {
+        if (startDelayOver(m)) act(m);
+    } else if (m.state == STATE_DYING && deathBurst(m, HUGE_BURST)) {
+        spawnObject(12, bossList, m.x, m.y, 512);
+    }
+}
+
 // A mid-boss that changes form keeps heading up or down, whichever is nearer its heading.
 inline int32_t snapToVertical(int32_t heading) {
     if (heading >= 257 && heading <= 511) return 256;
@@ -121,13 +133,17 @@ inline bool leaveArena(GameObject& e, int32_t heading, int32_t topSpeed) {
     return false;
 }
 
-// Three bursts at random points within +-spread pixels (each point: the y draw, then the x draw).
+// A burst at a random point within -spanX..spanX-1 by -spanY..spanY-1 pixels of (x, y) (the y
+// draw, then the x draw).
+inline void burstNear(int32_t x, int32_t y, int32_t spanX, int32_t spanY, const Burst& b) {
+    int32_t dy = rand() % (2 * spanY) - spanY;
+    int32_t dx = rand() % (2 * spanX) - spanX;
+    burstAt(x + px(dx), y + px(dy), b);
+}
+
+// Three bursts at random points within +-spread pixels.
 inline void tripleBurst(int32_t x, int32_t y, int32_t spread = 64) {
-    for (const Burst& b : {BODY_BURST, LARGE_BURST, SMALL_BURST}) {
-        int32_t dy = rand() % (2 * spread) - spread;
-        int32_t dx = rand() % (2 * spread) - spread;
-        burstAt(x + px(dx), y + px(dy), b);
-    }
+    for (const Burst& b : {BODY_BURST, LARGE_BURST, SMALL_BURST}) burstNear(x, y, spread, spread, b);
 }
 
 inline void expandingRing(int32_t x, int32_t y) { spawnDebris(debrisList, x, y, 1, 256, 2, 0); }

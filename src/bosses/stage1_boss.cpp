@@ -548,13 +548,6 @@ void stage1MidBoss(GameObject& m) {
     runEnemy(m, startMidBoss, actMidBoss, HUGE_BURST);
 }
 
-void stage1MidBossSecond(GameObject& m) {
-    holdTimeline();
-    if (m.state == STATE_ACTIVE) {
-        if (startDelayOver(m)) actSecondForm(m);
-    } else if (m.state == STATE_DYING && deathBurst(m, HUGE_BURST)) {
-        spawnObject(12, bossList, m.x, m.y, 512);
-    }
-}
+void stage1MidBossSecond(GameObject& m) { runSecondForm(m, actSecondForm); }
 
 }  // namespace zx

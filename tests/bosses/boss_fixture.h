@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace zx::test {
 
 constexpr int32_t PX = 1024;
@@ -54,6 +56,17 @@ protected:
 
     static void frames(int32_t n) {
         for (int32_t i = 0; i < n; ++i) frame();
+    }
+
+    // Runs frames until done holds, at most limit; the frames run.
+    static int32_t runUntil(const std::function<bool()>& done, int32_t limit = 5000) {
+        int32_t n = 0;
+        while (!done() && n < limit) {
+            frame();
+            ++n;
+        }
+        EXPECT_LT(n, limit);
+        return n;
     }
 
     // Keeps the ship out of harm's way: bullets and bodies do not touch it.

@@ -29,17 +29,6 @@ protected:
     static GameObject& body() { return *find(bossList, 1); }
     static GameObject& part(int32_t kind) { return *find(bossPartList, kind); }
 
-    // Runs frames until done holds, at most limit; the frames run.
-    static int32_t runUntil(const std::function<bool()>& done, int32_t limit = 5000) {
-        int32_t n = 0;
-        while (!done() && n < limit) {
-            frame();
-            ++n;
-        }
-        EXPECT_LT(n, limit);
-        return n;
-    }
-
     static std::set<int32_t> bulletKinds() {
         std::set<int32_t> kinds;
         for (const GameObject* b = enemyBulletList.first; b != nullptr; b = b->next) kinds.insert(b->kind);
