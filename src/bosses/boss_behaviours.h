@@ -19,6 +19,28 @@ void stage1Pod(GameObject& b);            // kind 9
 void stage1FrontMount(GameObject& p);  // kind 1
 void stage1Turret(GameObject& p);      // kinds 2 and 3
 
+// Stage 4 (stage4_boss.cpp): boss list.
+void stage4Body(GameObject& b);           // kind 1
+void stage4MidBoss(GameObject& b);        // kind 5
+void stage4MidBossWalker(GameObject& b);  // kind 6
+void stage4Bomb(GameObject& b);           // kind 8
+void stage4Emitter(GameObject& b);        // kind 9
+// Stage 4: attachments of the body.
+void stage4TwinBattery(GameObject& p);      // kind 1
+void stage4FanBattery(GameObject& p);       // kind 2
+void stage4EmitterLauncher(GameObject& p);  // kind 3
+void stage4FlameThrower(GameObject& p);     // kind 9
+// Stage 4 (stage4_fleet.cpp): boss list.
+void stage4DropPod(GameObject& b);        // kind 11
+void stage4Battleship(GameObject& b);     // kind 13
+void sinkingHalf(GameObject& b);          // kinds 14 (stages 4, 5) and 15 (every stage)
+void stage4BattleshipGun(GameObject& b);  // kind 16
+void stage4Transport(GameObject& b);      // kind 17
+void smallDropPod(GameObject& b);         // kind 18, every stage
+// Stage 4: attachments of the battleship.
+void stage4RotaryGun(GameObject& p);    // kind 6
+void stage4AimedBattery(GameObject& p);  // kind 7
+
 // Attachments of several stages (boss_parts.cpp).
 void plainMount(GameObject& p);
 

@@ -29,25 +29,29 @@ constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
     std::array<KindRow<BossHandler>, KINDS> t{};
     everyStage(t[1], nullptr, NEVER_LEAVES);
     t[1][0].run = stage1Body;
+    t[1][3].run = stage4Body;
     everyStage(t[2], nullptr, 320);
     everyStage(t[3], approachingGunship);
     everyStage(t[4], approachingEscort);
-    t[5] = {{{stage1MidBoss, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 600}, {nullptr, 320}}};
-    t[6] = {{{stage1MidBossSecond, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 320}, {nullptr, 500},
+    t[5] = {{{stage1MidBoss, 320}, {nullptr, 320}, {nullptr, 320}, {stage4MidBoss, 320}, {nullptr, 600},
+             {nullptr, 320}}};
+    t[6] = {{{stage1MidBossSecond, 320}, {nullptr, 320}, {nullptr, 320}, {stage4MidBossWalker, 320}, {nullptr, 500},
              {nullptr, 320}}};
     everyStage(t[7], droppedMissile);
-    t[8] = {{{stage1ArmMissile}, {nullptr, 320}, {}, {}, {}, {}}};
-    t[9] = {{{stage1Pod}, {nullptr, 320}, {}, {}, {}, {}}};
+    t[8] = {{{stage1ArmMissile}, {nullptr, 320}, {}, {stage4Bomb}, {}, {}}};
+    t[9] = {{{stage1Pod}, {nullptr, 320}, {}, {stage4Emitter}, {}, {}}};
     t[10] = {{{}, {}, {}, {}, {nullptr, 320}, {}}};
-    t[11] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
+    t[11] = {{{}, {}, {}, {stage4DropPod, 320}, {nullptr, 320}, {}}};
     everyStage(t[12], recedingWreck);
-    t[13] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
+    t[13] = {{{}, {}, {}, {stage4Battleship, 320}, {nullptr, 320}, {}}};
     everyStage(t[14], nullptr, 160);
+    t[14][3].run = t[14][4].run = sinkingHalf;
     // The sinking stern half runs twice per frame in stages 4 and 5.
-    everyStage(t[15], nullptr, 160);
+    everyStage(t[15], sinkingHalf, 160);
     t[15][3].runs = t[15][4].runs = 2;
-    t[16] = {{{}, {}, {}, {nullptr, 320}, {nullptr, 320}, {}}};
-    t[17] = {{{}, {}, {}, {nullptr, 160}, {nullptr, NEVER_LEAVES}, {nullptr, 240}}};
+    t[16] = {{{}, {}, {}, {stage4BattleshipGun, 320}, {nullptr, 320}, {}}};
+    t[17] = {{{}, {}, {}, {stage4Transport, 160}, {nullptr, NEVER_LEAVES}, {nullptr, 240}}};
+    everyStage(t[18], smallDropPod);
     everyStage(t[26], nullptr, 320);
     for (int32_t kind = 27; kind <= 30; ++kind) everyStage(t[kind], nullptr, 3200);
     return t;

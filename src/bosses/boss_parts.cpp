@@ -28,6 +28,12 @@ constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     t[3][0] = {stage1Turret, true};
     t[7][2] = t[9][2] = {plainMount};
     t[4][3] = t[5][3] = t[8][3] = {plainMount};
+    t[1][3] = {stage4TwinBattery};
+    t[2][3] = {stage4FanBattery};
+    t[3][3] = {stage4EmitterLauncher};
+    t[6][3] = {stage4RotaryGun};
+    t[7][3] = {stage4AimedBattery};
+    t[9][3] = {stage4FlameThrower};
     return t;
 }();
 

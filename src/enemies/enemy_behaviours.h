@@ -61,4 +61,7 @@ void brakingRaider(GameObject& e);    // kind 11
 void heavyRaider(GameObject& e);      // kind 14, stage 5
 void twinHullCruiser(GameObject& e);  // kind 28, stage 6
 
+// The twin warships of stage 4 (warships.cpp).
+void twinWarship(GameObject& e);  // kinds 27 and 28, stage 4
+
 }  // namespace zx

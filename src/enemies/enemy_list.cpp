@@ -39,8 +39,8 @@ constexpr std::array<KindRow<EnemyHandler>, KINDS> ENEMY_KINDS = [] {
     everyStage(t[22], huntingFighter);
     t[25] = {{{}, {}, {}, {}, {}, {nullptr, 320}}};
     everyStage(t[26], nullptr, 320);
-    t[27] = {{{}, {}, {}, {nullptr, 9000}, {}, {}}};
-    t[28] = {{{}, {}, {}, {nullptr, 9000}, {}, {}}};
+    t[27] = {{{}, {}, {}, {twinWarship, 9000}, {}, {}}};
+    t[28] = {{{}, {}, {}, {twinWarship, 9000}, {}, {}}};
     everyStage(t[31], nullptr, 320);
     everyStage(t[3], splittingCarrier);
     everyStage(t[7], waveRider);
