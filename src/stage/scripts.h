@@ -6,5 +6,6 @@
 namespace zx {
 
 extern const TimelineRow stage1Timeline;
+extern const TimelineRow stage4Timeline;
 
 }  // namespace zx

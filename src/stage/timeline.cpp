@@ -11,10 +11,10 @@ namespace zx {
 
 namespace {
 
-// Stages 2 to 6 have no script yet: an empty row ends at once.
+// Stages without a script yet have an empty row, which ends at once.
 constexpr TimelineRow emptyTimeline{};
 constexpr std::array<const TimelineRow*, STAGE_COUNT> timelines{
-    &stage1Timeline, &emptyTimeline, &emptyTimeline, &emptyTimeline, &emptyTimeline, &emptyTimeline,
+    &stage1Timeline, &emptyTimeline, &emptyTimeline, &stage4Timeline, &emptyTimeline, &emptyTimeline,
 };
 
 // Mid-bosses hold the timeline while they live; only this record kind (the boss-list kind that

@@ -1,8 +1,10 @@
+// The stage scripts: their order, their outlines and the rows they must hold.
 #include "stage/timeline.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace zx {
@@ -25,45 +27,75 @@ TEST(StageScripts, RowsAreInTimeOrderAndEndInKindZero) {
     }
 }
 
-TEST(StageScripts, LaterStagesAreEmptyForNow) {
-    for (int32_t stage = 2; stage <= STAGE_COUNT; ++stage) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
+TEST(StageScripts, StagesWithoutAScriptAreEmpty) {
+    for (int32_t stage : {2, 3, 5, 6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
 }
 
-TEST(StageScripts, StageOneMatchesItsOutline) {
-    const TimelineRow& row = stageTimeline(1);
-    const int n = recordCount(row);
-    EXPECT_EQ(n, 254);
-    EXPECT_EQ(row[0].time, 85);
-    EXPECT_EQ(row[n - 1].time, 475);
-
+// What a stage's script holds, counted: the records by boss-list kind, enemy kind, gate and sign.
+struct Outline {
+    int records, first, last;
     std::map<int32_t, int> bossKinds, enemyKinds, gates, signs;
     int approaches = 0, others = 0;
+};
+
+Outline outlineOf(int32_t stage) {
+    const TimelineRow& row = stageTimeline(stage);
+    const int n = recordCount(row);
+    Outline o{n, row[0].time, row[n - 1].time, {}, {}, {}, {}};
     for (int i = 0; i < n; ++i) {
         const int32_t kind = row[i].kind;
         if (kind >= 1 && kind < 5000) {
             const int32_t listed = kind % 1000;
-            if (kind >= 1000) ++gates[kind / 1000];
+            if (kind >= 1000) ++o.gates[kind / 1000];
             if (listed < 100) {
-                ++bossKinds[listed];
+                ++o.bossKinds[listed];
             } else {
-                ++enemyKinds[listed - 100];
+                ++o.enemyKinds[listed - 100];
             }
         } else if (kind >= RECORD_SIGN && kind < 2 * RECORD_SIGN) {
-            ++signs[kind - RECORD_SIGN];
+            ++o.signs[kind - RECORD_SIGN];
         } else if (kind == RECORD_BOSS_APPROACH) {
-            ++approaches;
+            ++o.approaches;
         } else {
-            ++others;
+            ++o.others;
         }
     }
-    EXPECT_EQ(bossKinds, (std::map<int32_t, int>{{1, 1}, {3, 5}, {4, 6}, {5, 1}}));
-    EXPECT_EQ(enemyKinds,
-              (std::map<int32_t, int>{{1, 12}, {4, 14}, {5, 36}, {6, 54}, {7, 4}, {8, 11}, {9, 5}, {11, 28}, {12, 66}}));
-    EXPECT_EQ(gates, (std::map<int32_t, int>{{1, 24}}));
-    // Three triples (portrait, name plate, message) and the warning.
-    EXPECT_EQ(signs, (std::map<int32_t, int>{{1, 1}, {2, 1}, {3, 1}, {4, 3}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}));
-    EXPECT_EQ(approaches, 1);
-    EXPECT_EQ(others, 0);
+    return o;
+}
+
+struct ExpectedOutline {
+    int32_t stage;
+    Outline outline;
+};
+
+TEST(StageScripts, ScriptsMatchTheirOutlines) {
+    const ExpectedOutline expected[] = {
+        {1,
+         {254, 85, 475, {{1, 1}, {3, 5}, {4, 6}, {5, 1}},
+          {{1, 12}, {4, 14}, {5, 36}, {6, 54}, {7, 4}, {8, 11}, {9, 5}, {11, 28}, {12, 66}},
+          {{1, 24}},
+          // Three triples (portrait, name plate, message) and the warning.
+          {{1, 1}, {2, 1}, {3, 1}, {4, 3}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}}},
+        // Stage 4 opens with one triple and has no closing one: its boss brings up the alarm itself.
+        {4,
+         {227, 90, 470, {{1, 1}, {5, 1}, {13, 14}, {17, 9}},
+          {{3, 22}, {5, 126}, {8, 4}, {9, 3}, {22, 18}, {23, 24}},
+          {{1, 67}, {2, 14}, {3, 59}},
+          {{2, 1}, {4, 1}, {6, 1}, {8, 1}}}},
+    };
+    for (const ExpectedOutline& e : expected) {
+        SCOPED_TRACE(e.stage);
+        const Outline got = outlineOf(e.stage);
+        EXPECT_EQ(got.records, e.outline.records);
+        EXPECT_EQ(got.first, e.outline.first);
+        EXPECT_EQ(got.last, e.outline.last);
+        EXPECT_EQ(got.bossKinds, e.outline.bossKinds);
+        EXPECT_EQ(got.enemyKinds, e.outline.enemyKinds);
+        EXPECT_EQ(got.gates, e.outline.gates);
+        EXPECT_EQ(got.signs, e.outline.signs);
+        EXPECT_EQ(got.approaches, 1);
+        EXPECT_EQ(got.others, 0);
+    }
 }
 
 bool contains(const TimelineRow& row, const TimelineRecord& r) {
@@ -100,6 +132,27 @@ TEST(StageScripts, StageOneHoldsItsSetRows) {
     const int n = recordCount(row);
     EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 475}, {1, -158, 496, 512, 475}}));
     EXPECT_EQ(row[n - 1].kind, 1);
+}
+
+TEST(StageScripts, StageFourHoldsItsSetRows) {
+    const TimelineRow& row = stageTimeline(4);
+    EXPECT_TRUE(inOrder(row, {{100002, -100, -74, 0, 90}, {100004, 5, -74, 0, 90}, {100006, -64, -103, 0, 90}}));
+    EXPECT_TRUE(contains(row, {5, 380, 0, 512, 240}));
+    EXPECT_TRUE(contains(row, {17, 480, 0, 512, 170}));
+    EXPECT_TRUE(contains(row, {13, 200, -350, 512, 330}));
+    const int n = recordCount(row);
+    EXPECT_TRUE(
+        inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 460}, {100008, -92, 130, 0, 470}, {1, 480, 0, 512, 470}}));
+    EXPECT_EQ(row[n - 1].kind, 1);
+    // Battleships come in at the top and the bottom edge, transports at the right.
+    for (int i = 0; i < n; ++i) {
+        const TimelineRecord& r = row[i];
+        if (r.kind == 13) {
+            EXPECT_TRUE(r.x == 200 && std::abs(r.y) >= 340 && std::abs(r.y) <= 360) << i;
+        } else if (r.kind == 17) {
+            EXPECT_TRUE(r.x == 480 && (r.y == 0 || std::abs(r.y) == 160)) << i;
+        }
+    }
 }
 
 }  // namespace
