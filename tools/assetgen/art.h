@@ -53,6 +53,11 @@ void drawPartEmblem(cairo_t* cr, int part, double cx, double cy, double r);  // 
 // flickers the engine, fist false draws it without the rocket fist.
 void drawShip(cairo_t* cr, double w, double h, int bank, int frame, bool fist);  // art_player.cpp
 
+// An engine's flame pointing right from (x, y), len long and r high; flicker 0..1 over a run.
+void exhaust(cairo_t* cr, double x, double y, double len, double r, RGB col, double flicker);  // art_enemies.cpp
+// A round lamp with its glow, lit or dark.
+void lamp(cairo_t* cr, double x, double y, double r, RGB col, bool on);  // art_enemies.cpp
+
 // A simple stand-in for a role whose family has no art yet: a shaded plate with its name.
 void paintStandIn(cairo_t* cr, const Cell& c);
 

@@ -8,18 +8,6 @@
 #include <cstring>
 
 namespace zx::art {
-namespace {
-
-const RGB INK = hex(0x0c0a14);
-
-bool has(const Cell& c, const char* word) { return std::strstr(c.cut.what, word) != nullptr; }
-
-struct Look {
-    Palette p;
-    double frame;  // 0..1 over the run
-    int index;
-    Rng rng;
-};
 
 void exhaust(cairo_t* cr, double x, double y, double len, double r, RGB col, double flicker) {
     len *= 0.8 + 0.35 * flicker;
@@ -35,6 +23,19 @@ void lamp(cairo_t* cr, double x, double y, double r, RGB col, bool on) {
     setColour(cr, on ? lighten(col, 0.6) : darken(col, 0.5));
     cairo_fill(cr);
 }
+
+namespace {
+
+const RGB INK = hex(0x0c0a14);
+
+bool has(const Cell& c, const char* word) { return std::strstr(c.cut.what, word) != nullptr; }
+
+struct Look {
+    Palette p;
+    double frame;  // 0..1 over the run
+    int index;
+    Rng rng;
+};
 
 void panelLines(cairo_t* cr, double x0, double y0, double x1, double y1, Look& L, int count) {
     cairo_set_line_width(cr, 1);
