@@ -1,6 +1,6 @@
 // One whole simulated frame (world update, every manager, the render pass into the headless
-// platform, the frame end) on a busy stage-1 scene and at the busiest moment of stage 1's boss
-// fight; and a replay played at full speed.
+// platform, the frame end) on a busy stage-1 scene and at the busiest moment of each boss fight
+// that a golden replay clears; and a replay played at full speed.
 #include "boss_scene.h"
 #include "busy_scene.h"
 
@@ -9,6 +9,8 @@
 #include "world/input.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -31,19 +33,26 @@ void BM_BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 
-// The frames around the boss fight's busiest one, as the golden replay plays them.
-void BM_BossFightFrame(benchmark::State& state) {
+// The frames around a boss fight's busiest one, as the stage's golden replay plays them.
+void BM_BossFightFrame(benchmark::State& state, const bench::StageGolden& g) {
     headless::reset();
     headless::setRequireFiles(false);
     int objects = 0;
-    int32_t busiest = bench::busiestBossFrame(&objects);
-    bench::replayStage1To(busiest - state.max_iterations / 2);
+    int32_t busiest = bench::busiestBossFrame(g, &objects);
+    bench::replayStageTo(g, busiest - state.max_iterations / 2);
     for (auto _ : state) runFrame();
     state.counters["objects_at_peak"] = objects;
     state.counters["peak_frame"] = busiest;
     clearAllLists();
 }
-BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMicrosecond)->Iterations(120);
+
+const bool bossFightsRegistered = [] {
+    for (const bench::StageGolden& g : bench::stageGoldens()) {
+        std::string name = "BM_BossFightFrame/stage" + std::to_string(g.stage);
+        benchmark::RegisterBenchmark(name.c_str(), BM_BossFightFrame, g)->Unit(benchmark::kMicrosecond)->Iterations(120);
+    }
+    return true;
+}();
 
 // The golden pilot's replay, simulated and rendered headless as zx_replay does.
 void BM_ReplayFramesPerSecond(benchmark::State& state) {
