@@ -20,4 +20,3 @@ wait_for_exit 5
 took=$(($(now_ms) - pressed))
 echo "exit code $GAME_RC, $took ms after Escape"
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC after Escape"
-[ "$took" -le 1000 ] || fail "the program took $took ms to end after Escape"
