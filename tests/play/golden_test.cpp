@@ -105,17 +105,24 @@ void fly(const std::string& name, const ReplayRun& run, const Pilot& pilot) {
     pilots::resetAutopilot();
     headless::setFrameHook([](int frame) {
         headless::setPad(flying.autopilot ? pilots::autopilotInput() : test::pilotInput(frame + flying.offset));
-        if (frame > stopAt + 200) headless::setKey(KEY_SPACE, true);
     });
-    struct PracticeRecorder : GameWatch {
-        void frameDone() override { recordFrameInput(); }
-    } practiceRecorder;
+    // A practice game records its input here; the stop is counted in frames of play, not of the
+    // scenes between stages.
+    struct Recorder : GameWatch {
+        bool practice = false;
+        int frames = 0;
+        void frameDone() override {
+            if (practice) recordFrameInput();
+            if (++frames > stopAt + 200) headless::setKey(KEY_SPACE, true);
+        }
+    } recorder;
+    recorder.practice = run.practice;
     difficulty = run.difficulty;
     playMode = run.practice ? PLAY_PRACTICE : PLAY_NORMAL;
     stageNumber = run.practice ? run.practiceStage : 1;
     practiceLevel = run.practiceLevel;
     practiceWeapon = static_cast<int16_t>(run.practiceWeapon);
-    playOneGame(run.practice ? &practiceRecorder : nullptr);
+    playOneGame(&recorder);
     std::ofstream(path(name, ".dat"), std::ios::binary)
         .write(reinterpret_cast<const char*>(replayBuffer), std::min(replayIndex + 1, REPLAY_BUFFER_SIZE));
 }
