@@ -57,6 +57,18 @@ void drawShip(cairo_t* cr, double w, double h, int bank, int frame, bool fist); 
 void exhaust(cairo_t* cr, double x, double y, double len, double r, RGB col, double flicker);  // art_enemies.cpp
 // A round lamp with its glow, lit or dark.
 void lamp(cairo_t* cr, double x, double y, double r, RGB col, bool on);  // art_enemies.cpp
+// The cast (art_characters.cpp): who 0 is the pilot, 1-4 the part characters in weapon order, 5 the
+// commander, 6 the operator.
+enum class Face { calm, talk, smile, grin, shout, determined, smirk, closed, wink };
+// Head and shoulders filling (0, 0, w, h), on a panel in the character's colour when asked.
+void drawBust(cairo_t* cr, int who, double w, double h, Face face, bool backdrop);
+// Standing in the character's own pose, feet on the bottom of the box (x, y, w, h).
+void drawFigure(cairo_t* cr, int who, double x, double y, double w, double h);
+// A part character flying, head first, along angle (radians from the +x axis), fitted into the
+// box; frame 0 or 1.
+void drawFlying(cairo_t* cr, int who, double x, double y, double w, double h, double angle, int frame);
+// The pilot from the waist up, waving; frame 0 or 1.
+void drawWaving(cairo_t* cr, double w, double h, int frame);
 
 // A simple stand-in for a role whose family has no art yet: a shaded plate with its name.
 void paintStandIn(cairo_t* cr, const Cell& c);

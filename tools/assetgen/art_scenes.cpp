@@ -9,234 +9,15 @@ namespace zx::art {
 namespace {
 
 const RGB INK = hex(0x0b0d18);
-const RGB SKIN = hex(0xf6d2bc);
 const RGB WHITE = hex(0xffffff);
 
 RGB accentOf(int who) { return who == 0 ? hex(0x3f8cff) : partColour(who - 1); }
 
-// ---- Characters ----
-// who: 0 the pilot, 1-4 the part characters (rocket, needle, thunder, drill), 5 the commander,
-// 6 the operator. The head's centre is at (cx, cy) with radius r; mouth 1 opens it.
-
-void eyes(cairo_t* cr, double cx, double cy, double r, RGB iris, double lookX, bool closed) {
-    for (int k = -1; k <= 1; k += 2) {
-        double ex = cx + k * r * 0.36 + lookX * r * 0.06, ey = cy + r * 0.05;
-        if (closed) {
-            cairo_arc(cr, ex, ey, r * 0.14, 0.2, M_PI - 0.2);
-            setColour(cr, INK);
-            cairo_set_line_width(cr, r * 0.05);
-            cairo_stroke(cr);
-            continue;
-        }
-        ellipse(cr, ex, ey, r * 0.15, r * 0.2);
-        setColour(cr, WHITE);
-        fillOutline(cr, INK, r * 0.035);
-        ellipse(cr, ex + lookX * r * 0.03, ey + r * 0.02, r * 0.1, r * 0.15);
-        linear(cr, 0, ey - r * 0.15, 0, ey + r * 0.15, lighten(iris, 0.3), darken(iris, 0.4));
-        cairo_fill(cr);
-        cairo_arc(cr, ex - r * 0.04, ey - r * 0.06, r * 0.04, 0, 2 * M_PI);
-        setColour(cr, WHITE);
-        cairo_fill(cr);
-    }
-}
-
-void mouthLine(cairo_t* cr, double cx, double cy, double r, int mouth) {
-    if (mouth) {
-        ellipse(cr, cx, cy + r * 0.52, r * 0.1, r * 0.08 * mouth);
-        setColour(cr, hex(0x802030));
-        cairo_fill(cr);
-    } else {
-        cairo_arc(cr, cx, cy + r * 0.38, r * 0.14, 0.5, M_PI - 0.5);
-        setColour(cr, hex(0x803030));
-        cairo_set_line_width(cr, r * 0.04);
-        cairo_stroke(cr);
-    }
-}
-
-void hair(cairo_t* cr, int who, double cx, double cy, double r, RGB col) {
-    linear(cr, 0, cy - r * 1.2, 0, cy + r, lighten(col, 0.3), darken(col, 0.35));
-    switch (who) {
-        case 1:  // spiky
-            cairo_move_to(cr, cx - r * 1.05, cy + r * 0.2);
-            for (int k = 0; k <= 7; ++k) {
-                double a = M_PI + k * M_PI / 7;
-                double rr = k % 2 ? r * 1.0 : r * 1.45;
-                cairo_line_to(cr, cx + std::cos(a) * rr, cy - r * 0.1 + std::sin(a) * rr);
-            }
-            cairo_line_to(cr, cx + r * 1.05, cy + r * 0.2);
-            cairo_close_path(cr);
-            break;
-        case 2:  // long and straight
-            roundRect(cr, cx - r * 1.12, cy - r * 1.12, r * 2.24, r * 3.0, r * 0.9);
-            break;
-        case 3:  // bolts
-            cairo_move_to(cr, cx - r * 1.1, cy + r * 0.6);
-            cairo_line_to(cr, cx - r * 1.3, cy - r * 0.2);
-            cairo_line_to(cr, cx - r * 0.9, cy - r * 0.3);
-            cairo_line_to(cr, cx - r * 1.1, cy - r * 1.1);
-            cairo_line_to(cr, cx, cy - r * 1.25);
-            cairo_line_to(cr, cx + r * 1.1, cy - r * 1.1);
-            cairo_line_to(cr, cx + r * 0.9, cy - r * 0.3);
-            cairo_line_to(cr, cx + r * 1.3, cy - r * 0.2);
-            cairo_line_to(cr, cx + r * 1.1, cy + r * 0.6);
-            cairo_close_path(cr);
-            break;
-        case 4:  // short with two buns
-            cairo_arc(cr, cx - r * 0.85, cy - r * 0.85, r * 0.38, 0, 2 * M_PI);
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, cx + r * 0.85, cy - r * 0.85, r * 0.38, 0, 2 * M_PI);
-            cairo_new_sub_path(cr);
-            ellipse(cr, cx, cy - r * 0.2, r * 1.1, r * 1.0);
-            break;
-        case 6:  // operator: bob
-            ellipse(cr, cx, cy, r * 1.15, r * 1.15);
-            break;
-        default: return;
-    }
-    fillOutline(cr, INK, r * 0.05);
-}
-
-void head(cairo_t* cr, int who, double cx, double cy, double r, int mouth, bool blink) {
-    RGB acc = accentOf(who);
-    if (who == 0) {  // the pilot: helmet and visor
-        ellipse(cr, cx, cy, r * 0.85, r * 0.95);
-        setColour(cr, SKIN);
-        fillOutline(cr, INK, r * 0.04);
-        cairo_arc(cr, cx, cy - r * 0.1, r * 1.12, M_PI * 0.92, M_PI * 2.08);
-        cairo_close_path(cr);
-        metal(cr, hex(0xf4f6fb), cy - r * 1.2, cy + r * 0.2, INK, r * 0.05);
-        polygon(cr, {{cx - r * 0.95, cy - r * 0.42}, {cx + r * 0.95, cy - r * 0.42}, {cx + r * 0.8, cy + r * 0.02},
-                     {cx - r * 0.8, cy + r * 0.02}});
-        glassFill(cr, hex(0x3fc8ff), cx - r, cy - r * 0.42, cx + r, cy + r * 0.02);
-        setColour(cr, INK);
-        cairo_set_line_width(cr, r * 0.04);
-        cairo_stroke(cr);
-        cairo_rectangle(cr, cx - r * 1.02, cy - r * 0.82, r * 2.04, r * 0.12);
-        setColour(cr, acc);
-        cairo_fill(cr);
-        eyes(cr, cx, cy - r * 0.18, r * 0.9, hex(0x2050a0), 0, blink);
-        mouthLine(cr, cx, cy, r, mouth);
-        return;
-    }
-    if (who == 5) {  // the commander: cap and moustache
-        ellipse(cr, cx, cy, r * 0.85, r * 0.95);
-        setColour(cr, hex(0xe8b898));
-        fillOutline(cr, INK, r * 0.04);
-        eyes(cr, cx, cy, r, hex(0x404040), 0, blink);
-        polygon(cr, {{cx - r * 0.35, cy + r * 0.38}, {cx, cy + r * 0.28}, {cx + r * 0.35, cy + r * 0.38}, {cx, cy + r * 0.45}});
-        setColour(cr, hex(0x606068));
-        cairo_fill(cr);
-        polygon(cr, {{cx - r, cy - r * 0.45}, {cx - r * 0.8, cy - r * 1.05}, {cx + r * 0.8, cy - r * 1.05}, {cx + r, cy - r * 0.45}});
-        metal(cr, hex(0x2a3a5a), cy - r * 1.05, cy - r * 0.45, INK, r * 0.05);
-        cairo_rectangle(cr, cx - r * 1.1, cy - r * 0.5, r * 2.2, r * 0.14);
-        setColour(cr, hex(0x182030));
-        cairo_fill(cr);
-        star(cr, cx, cy - r * 0.78, r * 0.16, r * 0.07, 5, -M_PI / 2);
-        setColour(cr, hex(0xffd040));
-        cairo_fill(cr);
-        return;
-    }
-    RGB hairCol = who == 6 ? hex(0x5a3a8a) : acc;
-    if (who == 2 || who == 6) hair(cr, who, cx, cy, r, hairCol);
-    ellipse(cr, cx, cy, r * 0.85, r * 0.95);
-    setColour(cr, SKIN);
-    fillOutline(cr, INK, r * 0.04);
-    if (who != 2 && who != 6) hair(cr, who, cx, cy, r, hairCol);
-    // Fringe over the forehead.
-    cairo_move_to(cr, cx - r * 0.86, cy - r * 0.1);
-    cairo_curve_to(cr, cx - r * 0.7, cy - r * 1.1, cx + r * 0.7, cy - r * 1.1, cx + r * 0.86, cy - r * 0.1);
-    cairo_line_to(cr, cx + r * 0.5, cy - r * 0.4);
-    cairo_line_to(cr, cx + r * 0.2, cy - r * 0.2);
-    cairo_line_to(cr, cx - r * 0.1, cy - r * 0.45);
-    cairo_line_to(cr, cx - r * 0.45, cy - r * 0.22);
-    cairo_close_path(cr);
-    linear(cr, 0, cy - r, 0, cy, lighten(hairCol, 0.3), hairCol);
-    fillOutline(cr, INK, r * 0.04);
-    eyes(cr, cx, cy, r, who == 6 ? hex(0x7040c0) : acc, 0, blink);
-    mouthLine(cr, cx, cy, r, mouth);
-    if (who == 6) {  // headset
-        cairo_arc(cr, cx, cy - r * 0.1, r * 1.05, M_PI, 2 * M_PI);
-        setColour(cr, hex(0x303040));
-        cairo_set_line_width(cr, r * 0.1);
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx - r * 0.98, cy);
-        cairo_line_to(cr, cx - r * 0.5, cy + r * 0.5);
-        cairo_set_line_width(cr, r * 0.05);
-        cairo_stroke(cr);
-        glow(cr, cx - r * 0.5, cy + r * 0.5, r * 0.1, hex(0xff4040), 1);
-    } else {  // ear fins in the part colour: they are machines
-        for (int k = -1; k <= 1; k += 2) {
-            polygon(cr, {{cx + k * r * 0.82, cy - r * 0.2}, {cx + k * r * 1.25, cy - r * 0.45}, {cx + k * r * 0.86, cy + r * 0.25}});
-            metal(cr, lighten(acc, 0.2), cy - r * 0.45, cy + r * 0.25, INK, r * 0.04);
-        }
-    }
-}
-
-// Shoulders and chest below a head of radius r; length is how far down the body goes.
-void body(cairo_t* cr, int who, double cx, double top, double r, double length) {
-    RGB suit = who == 0 ? hex(0x2a4f9a) : who == 5 ? hex(0x2a3a5a) : who == 6 ? hex(0x404a70) : hex(0xe8ecf4);
-    RGB acc = who >= 5 ? hex(0xffd040) : accentOf(who);
-    cairo_move_to(cr, cx - r * 0.35, top);
-    cairo_line_to(cr, cx - r * 1.7, top + r * 0.55);
-    cairo_line_to(cr, cx - r * 1.5, top + length);
-    cairo_line_to(cr, cx + r * 1.5, top + length);
-    cairo_line_to(cr, cx + r * 1.7, top + r * 0.55);
-    cairo_line_to(cr, cx + r * 0.35, top);
-    cairo_close_path(cr);
-    metal(cr, suit, top, top + length, INK, r * 0.05);
-    polygon(cr, {{cx - r * 0.35, top}, {cx, top + r * 0.7}, {cx + r * 0.35, top}});
-    setColour(cr, who == 0 ? hex(0xf0f4fa) : acc);
-    fillOutline(cr, INK, r * 0.04);
-    for (int k = -1; k <= 1; k += 2) {
-        ellipse(cr, cx + k * r * 1.45, top + r * 0.5, r * 0.45, r * 0.28);
-        metal(cr, acc, top + r * 0.2, top + r * 0.8, INK, r * 0.04);
-    }
-    if (who >= 1 && who <= 4) drawPartEmblem(cr, who - 1, cx, top + r * 1.25, r * 0.32);
-    else if (who == 0) {
-        cairo_rectangle(cr, cx - r * 1.2, top + r * 1.1, r * 2.4, r * 0.12);
-        setColour(cr, hex(0x5fb0ff));
-        cairo_fill(cr);
-    }
-}
-
-// A bust filling (0, 0, w, h): head in the upper part, shoulders to the bottom.
-void bust(cairo_t* cr, int who, double w, double h, int mouth, bool blink, bool backdrop) {
-    RGB acc = who >= 5 ? hex(0x60a0ff) : accentOf(who);
-    if (backdrop) {
-        roundRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.08);
-        linear(cr, 0, 0, 0, h, mix(hex(0x0c1830), acc, 0.45), hex(0x060a14));
-        fillOutline(cr, lighten(acc, 0.3), std::max(1.5, w / 60));
-        glow(cr, w / 2, h * 0.4, w * 0.5, acc, 0.35);
-    }
-    double r = std::min(w * 0.3, h * 0.26);
-    double cy = h * 0.36;
-    body(cr, who, w / 2, cy + r * 0.85, r, h - cy - r * 0.85);
-    cairo_rectangle(cr, w / 2 - r * 0.25, cy + r * 0.6, r * 0.5, r * 0.4);
-    setColour(cr, SKIN);
-    cairo_fill(cr);
-    head(cr, who, w / 2, cy, r, mouth, blink);
-}
-
-// A standing figure filling (0, 0, w, h).
-void figure(cairo_t* cr, int who, double w, double h) {
-    RGB acc = accentOf(who);
-    double r = std::min(w * 0.2, h * 0.09);
-    double cx = w / 2, cy = r * 1.35;
-    glow(cr, cx, h * 0.5, w * 0.55, acc, 0.25);
-    // Legs.
-    for (int k = -1; k <= 1; k += 2) {
-        roundRect(cr, cx + k * r * 0.55 - r * 0.35, h * 0.55, r * 0.7, h * 0.43, r * 0.3);
-        metal(cr, who == 0 ? hex(0x223c78) : hex(0xd8dce8), h * 0.55, h * 0.98, INK, r * 0.06);
-        roundRect(cr, cx + k * r * 0.55 - r * 0.45, h * 0.92, r * 0.9, h * 0.07, r * 0.2);
-        metal(cr, acc, h * 0.92, h * 0.99, INK, r * 0.06);
-    }
-    // Arms.
-    for (int k = -1; k <= 1; k += 2) {
-        roundRect(cr, cx + k * r * 1.55 - r * 0.3, cy + r * 1.3, r * 0.6, h * 0.35, r * 0.3);
-        metal(cr, who == 0 ? hex(0x2a4f9a) : hex(0xe8ecf4), cy + r * 1.3, cy + r * 1.3 + h * 0.35, INK, r * 0.06);
-    }
-    body(cr, who, cx, cy + r * 0.85, r, h * 0.55 - cy - r * 0.85 + r * 0.3);
-    head(cr, who, cx, cy, r, 0, false);
+// Each character's usual face.
+Face faceOf(int who) {
+    constexpr Face faces[7] = {Face::smirk, Face::grin, Face::calm, Face::smile, Face::determined, Face::determined,
+                               Face::calm};
+    return faces[std::clamp(who, 0, 6)];
 }
 
 // ---- Backdrops ----
@@ -347,102 +128,178 @@ struct Lines {
     const char* b;
 };
 
-// [weapon][row]: the interlude messages; rows the interlude table never chooses stay empty.
+// [weapon][row]: what the character of the fitted part says between stages. The pilot's rows
+// follow the stage just cleared and whether every part is still intact; a part's rows follow how
+// many stages it has cleared with Kai, whatever the stage. The second row before the last stage
+// comes with the warning. Rows the interlude never chooses stay empty.
 const Lines DIALOGUE[5][15] = {
-    {{"First wave down, and every part is still out there.", "Next stop: the open sky. Let's keep it clean."},
-     {"We lost a part back there. I'll find a way to get it back.", "Next stop: the open sky."},
+    {{"Dawn Coast is clear, and not one part was lost.", "Up into the open sky next. Nowhere to hide up there."},
+     {"Dawn Coast is clear. It cost us a part.", "I'll remember that over the open sky."},
      {nullptr, nullptr},
-     {"The sky is ours. Below us, the desert ruins.", "Their supply line runs right through the old city."},
-     {"The sky is ours, but the parts took a beating.", "Desert ruins ahead. I'll have to fly smarter."},
-     {"Out over the ocean now. Their fleet is waiting.", "All four parts still answer my call. Good."},
-     {"Out over the ocean now. Their fleet is waiting.", "Fewer parts, same mission. Stay sharp, Kai."},
-     {"The furnaces of their war machine burn tonight.", "Every part is with me. Let's put them out."},
-     {"The furnaces of their war machine burn tonight.", "I'm running short on help. Doesn't matter."},
-     {"There it is: the fortress of ZEPHRONAX.", "Rocket, Needle, Thunder, Drill - all of you, with me!"},
-     {"Something enormous is waking up inside...", "Whatever it is, we end it together. Launch!"},
-     {"The fortress. No parts left, no one to call.", "Just me, this ship and one stubborn fist."},
-     {"Something enormous is waking up inside...", "Then I'll punch my way to its heart. Launch!"},
-     {"The fortress of ZEPHRONAX. We made it this far.", "Some of us didn't. I'll finish it for them."},
-     {"Something enormous is waking up inside...", "Hold on, everyone. This is the last flight."}},
-    {{"RUBY here! Did you see that blast? Beautiful!", "Keep me loaded, Kai, and I'll light the way."},
+     {"The sky is ours, and every part still answers.", "Sand Ruins ahead. Their supply road runs through it."},
+     {"The sky is ours, but we're fewer than we were.", "Sand Ruins next. Fly low, fly smart."},
+     {"Out of the ruins. Four parts, four for four.", "The Iron Fleet is waiting on the open sea."},
+     {"Out of the ruins, lighter than I went in.", "The Iron Fleet won't wait for me to mourn."},
+     {"Their fleet is sinking, and the whole team is here.", "Next, the Night Works, where the armada is built."},
+     {"Their fleet is sinking. Not everyone made it this far.", "Next, the Night Works. Time to shut it down."},
+     {"There it is. The fortress of ZEPHRONAX.", "Ruby, Jade, Volta, Amber. All of you, with me."},
+     {"Power surge in the core. It knows we're here.", "Good. Stay close. We end this together."},
+     {"The fortress. Every part is gone. It's just me.", "One ship, one fist. It'll have to be enough."},
+     {"Power surge in the core. Something is waking up.", "Then I'll punch my way to its heart."},
+     {"The fortress, at last. Not all of us made it.", "I'll finish this for the ones who didn't."},
+     {"Power surge in the core. Alarms on every channel.", "Whoever's still with me: stay close. Here we go."}},
+    {{"RUBY here! Did you see that blast? Gorgeous!", "Keep me loaded, Kai, and I'll light up every sky."},
      {nullptr, nullptr}, {nullptr, nullptr},
-     {"Two stages, two fireworks shows. Not bad!", "Charge me up and aim for the big ones."},
-     {"Three clears together. We make a loud team.", "Watch the bomb: one is all we get, make it count."},
-     {"Four in a row! They hear us coming for miles.", "Nothing they build can stand a full rocket volley."},
-     {"The fortress... that's a big target, Kai.", "Good thing I brought every rocket I own."},
-     {"Warning lights everywhere! It's waking up!", "Rockets ready. Let's blow the doors off!"},
-     {"We've come a long way on rocket power.", "The fortress won't know what hit it."},
-     {"Warning lights everywhere! It's waking up!", "One last volley, partner. Make it the big one!"},
-     {"Every stage with me! You really trust my aim.", "Then trust it once more. Into the fortress!"},
-     {"Warning lights everywhere! It's waking up!", "Together to the end, Kai. Fire everything!"}},
-    {{"JADE online. Targets pinned, patterns logged.", "Needles are light, fast and never miss twice."},
+     {"Two stages, two fireworks shows! I'm on a roll!", "Charge me up and aim me at the big ones!"},
+     {"Three clears! They hear us coming from miles away!", "Save the bomb for a crowd. Way more fun."},
+     {"Four in a row! I've nearly run out of things to blow up!", "Nearly. Whatever's next gets a rocket."},
+     {"The fortress! Now THAT'S a target worth the trip!", "We've only just teamed up, but I'm all in, Kai!"},
+     {"Power spike! Something huge is waking up in there!", "Good! Bigger things make bigger booms!"},
+     {"The fortress. We've blown up half their armada, Kai.", "Let's make the other half a matching set!"},
+     {"Power spike! Something huge is waking up in there!", "Every rocket I've got. Point me at it!"},
+     {"Five stages side by side, and you never let go of me.", "Last target, Kai. Let's make it the loudest yet!"},
+     {"Power spike! Something huge is waking up in there!", "Together to the very end! Full volley!"}},
+    {{"JADE, online. Targets pinned, patterns logged.", "Hold your line steady. I will handle the rest."},
      {nullptr, nullptr}, {nullptr, nullptr},
-     {"Second clear. My streams cut through their lines.", "Hold the charge to open a fan of needles."},
-     {"Third clear. Their pilots fear the green rain.", "Stay close to the bullets - the aura tells you how close."},
-     {"Fourth clear. I have their weak points mapped.", "Precision wins wars, Kai. We are winning."},
-     {"The fortress. Thousands of targets, one of us.", "Good odds, if you ask me."},
-     {"Energy spike inside the core. It's coming.", "Needles ready. Let's sew it shut."},
-     {"The fortress. I've studied it for three stages.", "I know where to strike. Follow my lead."},
-     {"Energy spike inside the core. It's coming.", "Every needle, every stream. Now!"},
-     {"We've flown every sky together, Kai.", "Let's write the last line of this story."},
-     {"Energy spike inside the core. It's coming.", "Side by side, to the very end. Go!"}},
-    {{"VOLTA charged and crackling! Hee hee!", "Hold fire to build a storm, then let it roar."},
+     {"Second clear. Their formations are predictable.", "Hold fire to spread a fan of needles."},
+     {"Third clear. Hit rate above ninety percent.", "Brush past their bullets. I will keep count."},
+     {"Fourth clear. Every weak point they have is mapped.", "Precision wins wars, Kai. We are winning."},
+     {"The fortress. Thousands of targets, and one of us.", "I like those odds."},
+     {"Core output rising. Its pattern is changing.", "Adapt. Aim. Stitch it shut."},
+     {"The fortress. I studied its defences for three stages.", "I know where the armour is thin. Follow my lead."},
+     {"Core output rising. Its pattern is changing.", "No wasted shots. Not one."},
+     {"Five clears together. I have nothing left to learn.", "One calculation remains: victory."},
+     {"Core output rising. Its pattern is changing.", "Stay on my line, Kai. To the last needle."}},
+    {{"VOLTA, charged and crackling! Hee hee!", "Hold fire to build a storm, then let it roar!"},
      {nullptr, nullptr}, {nullptr, nullptr},
-     {"Two clears! My thunder rattled their bolts loose.", "A thunder bomb wipes their bullets off the sky!"},
-     {"Three clears! I can feel the static in my hair.", "Charge longer, strike harder. That's the rule."},
-     {"Four clears! They run when the sky turns yellow.", "Let's keep the storm rolling, Kai."},
-     {"So that's the fortress. It hums like a generator.", "I'll give it more current than it can take."},
-     {"Massive reading! It's drawing power from everything!", "Then we overload it. Full charge, go!"},
-     {"We're a proper storm front now, you and me.", "The fortress is just one more cloud to split."},
-     {"Massive reading! It's drawing power from everything!", "Thunder and lightning, all at once!"},
-     {"Every stage in a flash. We're unstoppable!", "Let's make the brightest strike of all."},
-     {"Massive reading! It's drawing power from everything!", "Final charge, partner. Light it up!"}},
-    {{"AMBER reporting. Drill's spinning, armour's thick.", "If it's hard, I'll go through it."},
+     {"Two clears! My thunder shook their bolts loose!", "A thunder bomb wipes the bullets right out of the sky!"},
+     {"Three clears! I can feel the static in my hair!", "Charge longer, strike harder. Shocking, right?"},
+     {"Four clears! They run when the sky turns yellow!", "Let's keep this storm rolling, Kai!"},
+     {"So that's the fortress. It hums like a generator.", "I'll give it more current than it can take!"},
+     {"Whoa, what a reading! It's drinking power from everything!", "Then we overload it. Full charge, go!"},
+     {"We're a proper storm front now, you and me!", "The fortress is just one more cloud to split."},
+     {"Whoa, what a reading! It's drinking power from everything!", "Thunder and lightning, all at once!"},
+     {"Every stage in a flash! We're unstoppable!", "Let's make this the brightest strike of all!"},
+     {"Whoa, what a reading! It's drinking power from everything!", "Final charge, partner. Light it up!"}},
+    {{"AMBER reporting. Drill's spinning, armour's thick.", "If it's in the way, we go through it."},
      {nullptr, nullptr}, {nullptr, nullptr},
-     {"Second clear. Their armour is softer than it looks.", "Hold fire and I'll chase the target myself."},
-     {"Third clear. We dig, they scatter.", "Get close. Closer. Drills love close."},
-     {"Fourth clear. Not a wall left standing behind us.", "Next one, please. I'm just warming up."},
-     {"The fortress walls are thick. Good.", "I was getting bored of thin ones."},
-     {"The core is shifting! Something huge inside!", "Then we bore straight to the middle. Go!"},
-     {"Three clears of tunnelling and here we are.", "One more wall, Kai, and we're through."},
-     {"The core is shifting! Something huge inside!", "Full spin! Nothing stops this drill!"},
-     {"All the way with me. Steady hands, steady drill.", "Let's finish the job we started."},
-     {"The core is shifting! Something huge inside!", "Together, to the heart of it. Drill on!"}},
+     {"Second clear. Their hulls are softer than they look.", "Hold fire and I'll chase the target down myself."},
+     {"Third clear. We dig, they scatter.", "Get close. Closer. A drill likes close."},
+     {"Fourth clear. Not a wall left standing behind us.", "Next one. I'm only just warming up."},
+     {"Fortress walls. Thick ones. Good.", "I was getting bored of the thin kind."},
+     {"The core's shifting. Something big is moving in there.", "Then we bore straight to the middle of it."},
+     {"Three stages of tunnelling, and here we are.", "One more wall, Kai, and we're through."},
+     {"The core's shifting. Something big is moving in there.", "Full spin. Nothing stops this drill."},
+     {"All the way, you and me. Steady hands, steady drill.", "Let's finish the job we started."},
+     {"The core's shifting. Something big is moving in there.", "Down to the heart of it. Drill on!"}},
 };
 
+// A dialogue box in the speaker's colour; the name plate stands above its left end.
 void paintMessageRow(cairo_t* cr, const Cell& c) {
-    int weapon = c.variant(), row = c.column;
+    const int weapon = c.variant(), row = c.column;
     const Lines& l = DIALOGUE[weapon][row];
-    RGB acc = accentOf(weapon);
-    roundRect(cr, 6, 4, c.w - 12, c.h - 8, 12);
-    linear(cr, 0, 4, 0, c.h - 4, hex(0x0e1a34), hex(0x050a16), 0.9, 0.92);
-    fillOutline(cr, lighten(acc, 0.2), 2.5);
-    roundRect(cr, 18, 0, 110, 24, 8);
-    setColour(cr, acc);
-    fillOutline(cr, INK, 1.5);
-    boxText(cr, CHARACTER_NAMES[weapon], 22, 1, 102, 22, WHITE, lighten(acc, 0.6), INK, 18);
+    const RGB acc = accentOf(weapon);
+    roundRect(cr, 6, 3, c.w - 12, c.h - 7, 14);
+    linear(cr, 0, 3, 0, c.h - 4, mix(hex(0x0c1830), acc, 0.12), hex(0x04070f), 0.94, 0.96);
+    fillOutline(cr, lighten(acc, 0.25), 2.5);
+    roundRect(cr, 11, 8, c.w - 22, c.h - 17, 10);
+    setColour(cr, lighten(acc, 0.5), 0.35);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // A bar of light under the top edge, and the continue mark.
+    cairo_rectangle(cr, 24, 8, c.w * 0.45, 2);
+    linear(cr, 24, 0, 24 + c.w * 0.45, 0, lighten(acc, 0.4), acc, 0.9, 0);
+    cairo_fill(cr);
+    polygon(cr, {{c.w - 36, c.h - 28}, {c.w - 24, c.h - 28}, {c.w - 30, c.h - 20}});
+    setColour(cr, lighten(acc, 0.4));
+    cairo_fill(cr);
     if (!l.a) return;
-    double size = std::min(fitSize(cr, l.a, c.w - 60, 30, 21, false), fitSize(cr, l.b, c.w - 60, 30, 21, false));
-    outlinedText(cr, l.a, 30, 58, size, WHITE, INK, 2, 0, false);
-    outlinedText(cr, l.b, 30, 92, size, hex(0xd8ecff), INK, 2, 0, false);
+    const double size = std::min(fitSize(cr, l.a, c.w - 80, 30, 22, false), fitSize(cr, l.b, c.w - 80, 30, 22, false));
+    outlinedText(cr, l.a, 32, 48, size, WHITE, INK, 2, 0, false);
+    outlinedText(cr, l.b, 32, 84, size, mix(WHITE, lighten(acc, 0.5), 0.45), INK, 2, 0, false);
 }
 
+// The comm screen behind every interlude: a frame for the portrait, a radar and signal meters on
+// the left, a shelf for the name plate.
 void paintDialogueBackground(cairo_t* cr, const Cell& c) {
-    linear(cr, 0, 0, 0, c.h, hex(0x142a50), hex(0x050814));
+    const RGB blue = hex(0x5fa0ff), ice = hex(0x8fd0ff);
+    linear3(cr, 0, 0, 0, c.h, hex(0x0b1c3c), hex(0x08142c), hex(0x03060e));
     cairo_paint(cr);
-    for (int k = 0; k < 16; ++k) {
+    glow(cr, 406, 200, 300, hex(0x2a5bd0), 0.35);
+    for (int k = 0; k <= 16; ++k) {
         cairo_rectangle(cr, k * 40, 0, 1, c.h);
         cairo_rectangle(cr, 0, k * 32, c.w, 1);
     }
-    setColour(cr, hex(0x3a6ab0), 0.25);
+    setColour(cr, hex(0x3a6ab0), 0.18);
     cairo_fill(cr);
-    glow(cr, 406, 200, 220, hex(0x3a7bff), 0.35);
-    roundRect(cr, 290, 36, 232, 336, 16);
-    setColour(cr, hex(0x0a1428), 0.7);
-    fillOutline(cr, hex(0x5fa0ff), 2);
-    outlinedText(cr, "INCOMING TRANSMISSION", 30, 40, 18, hex(0x8fd0ff), INK, 2);
-    cairo_rectangle(cr, 30, 48, 240, 2);
-    setColour(cr, hex(0x5fa0ff));
+    for (int y = 0; y < c.h; y += 3) cairo_rectangle(cr, 0, y, c.w, 1);
+    setColour(cr, hex(0x000000), 0.18);
+    cairo_fill(cr);
+    // The portrait's frame, with corner brackets.
+    roundRect(cr, 291, 35, 230, 337, 14);
+    setColour(cr, hex(0x050b18), 0.75);
+    fillOutline(cr, blue, 2);
+    for (int k = 0; k < 4; ++k) {
+        const double x = k % 2 ? 521 : 291, y = k < 2 ? 35 : 372, dx = k % 2 ? -1 : 1, dy = k < 2 ? 1 : -1;
+        cairo_move_to(cr, x + dx * 28, y - dy * 6);
+        cairo_line_to(cr, x - dx * 6, y - dy * 6);
+        cairo_line_to(cr, x - dx * 6, y + dy * 28);
+        setColour(cr, ice);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    outlinedText(cr, "INCOMING TRANSMISSION", 30, 48, 16, ice, INK, 2);
+    cairo_rectangle(cr, 30, 56, 240, 2);
+    linear(cr, 30, 0, 270, 0, blue, blue, 1, 0);
+    cairo_fill(cr);
+    // Radar.
+    const double rx = 150, ry = 170, rr = 86;
+    cairo_arc(cr, rx, ry, rr, 0, 2 * M_PI);
+    setColour(cr, hex(0x06142a), 0.85);
+    fillOutline(cr, blue, 1.5);
+    for (int k = 1; k <= 3; ++k) {
+        cairo_arc(cr, rx, ry, rr * k / 4, 0, 2 * M_PI);
+        setColour(cr, blue, 0.35);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, rx - rr, ry);
+    cairo_line_to(cr, rx + rr, ry);
+    cairo_move_to(cr, rx, ry - rr);
+    cairo_line_to(cr, rx, ry + rr);
+    setColour(cr, blue, 0.35);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, rx, ry);
+    cairo_arc(cr, rx, ry, rr, -M_PI / 2, -M_PI / 2 + 0.9);
+    cairo_close_path(cr);
+    cairo_pattern_t* sweep = cairo_pattern_create_radial(rx, ry, 0, rx, ry, rr);
+    cairo_pattern_add_color_stop_rgba(sweep, 0, 0.4, 0.9, 1, 0.05);
+    cairo_pattern_add_color_stop_rgba(sweep, 1, 0.4, 0.9, 1, 0.45);
+    cairo_set_source(cr, sweep);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sweep);
+    for (const auto& [bx, by] : {std::pair{rx + 30, ry - 40}, {rx - 44, ry + 20}, {rx + 52, ry + 36}}) glow(cr, bx, by, 7, ice, 0.9);
+    // Signal meters.
+    for (int k = 0; k < 8; ++k) {
+        const double h = 8 + k * 5;
+        cairo_rectangle(cr, 36 + k * 14, 292 - h, 9, h);
+        setColour(cr, k < 6 ? ice : hex(0x2a4a7a), k < 6 ? 0.8 : 0.6);
+        cairo_fill(cr);
+    }
+    text(cr, "SIGNAL", 160, 290, 13, ice);
+    // Link status down the right.
+    const char* const status[] = {"LINK", "OK", "CHANNEL", "07", "CIPHER", "ON"};
+    for (int k = 0; k < 6; ++k) text(cr, status[k], 536, 70 + 22 * k + (k % 2 ? -4 : 0), k % 2 ? 15 : 10, k % 2 ? WHITE : ice);
+    for (int k = 0; k < 24; ++k) {
+        const double h = 4 + 14 * std::abs(std::sin(k * 0.9) * std::cos(k * 0.37));
+        cairo_rectangle(cr, 536 + k * 4, 250 - h / 2, 2, h);
+    }
+    setColour(cr, ice, 0.7);
+    cairo_fill(cr);
+    // The shelf the name plate rests on.
+    cairo_rectangle(cr, 20, 350, 270, 3);
+    linear(cr, 20, 0, 290, 0, ice, ice, 0.9, 0);
     cairo_fill(cr);
 }
 
@@ -450,7 +307,7 @@ void paintDialogueBackground(cairo_t* cr, const Cell& c) {
 
 void paintTitleLogo(cairo_t* cr, const Cell& c) {
     double t = c.index / 2.0;
-    glow(cr, c.w / 2, c.h / 2, c.w * 0.5, hex(0x3a7bff), 0.25 + 0.35 * t);
+    glowEllipse(cr, c.w / 2, c.h / 2, c.w * 0.48, c.h * 0.46, hex(0x3a7bff), 0.25 + 0.35 * t);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_BOLD);
     double size = fitSize(cr, "ZEPHRONAX", c.w - 20, 80, 76);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_BOLD);
@@ -518,7 +375,7 @@ void paintOpening(cairo_t* cr, const Cell& c) {
             for (int k = 0; k < 4; ++k) {
                 cairo_save(cr);
                 cairo_translate(cr, 30 + k * 150, 70);
-                bust(cr, k + 1, 130, 200, 0, false, true);
+                drawBust(cr, k + 1, 130, 200, faceOf(k + 1), true);
                 cairo_restore(cr);
             }
             caption(cr, w, h, "Four weapon parts, each with a mind of its own.", "Rocket, Needle, Thunder and Drill.");
@@ -546,7 +403,7 @@ void paintFinal(cairo_t* cr, const Cell& c) {
             space(cr, w, h, hashSeed({202}), hex(0x3f8cff));
             cairo_save(cr);
             cairo_translate(cr, w / 2 - 140, 20);
-            bust(cr, 0, 280, 360, 0, false, true);
+            drawBust(cr, 0, 280, 360, Face::determined, true);
             cairo_restore(cr);
             caption(cr, w, h, "\"Everyone ready?\"", nullptr);
             break;
@@ -555,7 +412,7 @@ void paintFinal(cairo_t* cr, const Cell& c) {
             for (int k = 0; k < 4; ++k) {
                 cairo_save(cr);
                 cairo_translate(cr, 20 + k * 152, 60);
-                bust(cr, k + 1, 140, 220, 1, false, true);
+                drawBust(cr, k + 1, 140, 220, k == 1 ? Face::smirk : Face::shout, true);
                 cairo_restore(cr);
             }
             caption(cr, w, h, "\"Ready!\"", nullptr);
@@ -613,19 +470,27 @@ void paintStaffBackground(cairo_t* cr, const Cell& c) {
 
 void paintLoadingArt(cairo_t* cr, const Cell& c) {
     int who = c.variant();
-    bust(cr, who, c.w, c.h, 0, false, true);
+    drawBust(cr, who, c.w, c.h, faceOf(who), true);
 }
 
-void paintPartner(cairo_t* cr, const Cell& c) {
-    int part = c.variant() - 1;
-    double wob = c.index ? 3 : -3;
-    cairo_save(cr);
-    cairo_translate(cr, 0, wob);
-    glowEllipse(cr, c.w * 0.85, c.h / 2, c.w * 0.2, c.h * 0.25, partColour(part), 0.6);
-    double r = c.h * 0.34;
-    head(cr, part + 1, c.w * 0.25, c.h / 2, r, c.index, false);
-    drawPartEmblem(cr, part, c.w * 0.6, c.h / 2, c.h * 0.3);
-    cairo_restore(cr);
+// The title's group: each piece holds its character in a box of the cell, so that the menu in the
+// middle and the credit strip below cover nobody. Ruby flies above the menu.
+struct TitlePlace {
+    double x, y, w, h;
+};
+constexpr TitlePlace TITLE_PLACES[5] = {
+    {25, 2, 118, 315},   // the pilot, left of the menu
+    {18, 2, 148, 112},   // the rocket, above it
+    {112, 2, 100, 204},  // the needle, right of it and a step back
+    {0, 6, 100, 188},    // the thunder, in front of the pilot
+    {131, 3, 120, 283},  // the drill, at the right
+};
+
+void paintTitlePiece(cairo_t* cr, const Cell& c) {
+    const int who = c.variant();
+    const TitlePlace& p = TITLE_PLACES[who];
+    if (who == 1) drawFlying(cr, who, p.x, p.y, p.w, p.h, -0.45, 0);
+    else drawFigure(cr, who, p.x, p.y, p.w, p.h);
 }
 
 }  // namespace
@@ -635,14 +500,15 @@ void paintScene(cairo_t* cr, const Cell& c) {
         case Role::signFace: {
             int v = c.variant();
             int who = v == 0 ? 0 : v == 1 ? 5 : 6;
-            bust(cr, who, c.w, c.h, v >= 3 ? v - 2 : 0, false, true);
+            constexpr Face faces[5] = {Face::smirk, Face::determined, Face::calm, Face::talk, Face::smile};
+            drawBust(cr, who, c.w, c.h, faces[v], true);
             break;
         }
-        case Role::portrait: bust(cr, c.variant() % 5, c.w, c.h, 0, false, true); break;
+        case Role::portrait: drawBust(cr, c.variant() % 5, c.w, c.h, faceOf(c.variant() % 5), true); break;
         case Role::loadingArt: paintLoadingArt(cr, c); break;
         case Role::titleLogo: paintTitleLogo(cr, c); break;
         case Role::titleBadge: paintBadge(cr, c); break;
-        case Role::titlePiece: figure(cr, c.variant(), c.w, c.h); break;
+        case Role::titlePiece: paintTitlePiece(cr, c); break;
         case Role::titleEmblem: paintEmblem(cr, c.w, c.h, 1); break;
         case Role::spaceBackground:
             space(cr, c.w, c.h, hashSeed({501}), hex(0x5040c0));
@@ -655,15 +521,8 @@ void paintScene(cairo_t* cr, const Cell& c) {
         case Role::finalStagePicture: paintFinal(cr, c); break;
         case Role::endingBackground: paintEndingBackground(cr, c); break;
         case Role::endingShip: shipOnScene(cr, c.w / 2, c.h / 2, 0.88, 1); break;
-        case Role::endingCharacter: {
-            bust(cr, 0, c.w, c.h, 1, c.index == 1, false);
-            double hand = c.index ? -14 : 0;
-            cairo_arc(cr, c.w * 0.86, c.h * 0.45 + hand, 12, 0, 2 * M_PI);
-            setColour(cr, SKIN);
-            fillOutline(cr, INK, 1.5);
-            break;
-        }
-        case Role::endingPartner: paintPartner(cr, c); break;
+        case Role::endingCharacter: drawWaving(cr, c.w, c.h, c.index); break;
+        case Role::endingPartner: drawFlying(cr, c.variant(), 0, 0, c.w, c.h, 0, c.index); break;
         case Role::staffClosing:
             boxText(cr, "THE END", 120, 10, c.w - 240, 110, WHITE, hex(0x9fd0ff), INK, 90);
             outlinedText(cr, "THANK YOU FOR PLAYING", c.w / 2, 170, 26, hex(0xffd45a), INK, 2.5, 1);
@@ -673,7 +532,7 @@ void paintScene(cairo_t* cr, const Cell& c) {
             space(cr, c.w, c.h, hashSeed({601}), hex(0xffa040));
             glow(cr, 320, 240, 260, hex(0x3a7bff), 0.25);
             break;
-        case Role::scoreCharacter: figure(cr, c.column, c.w, c.h); break;
+        case Role::scoreCharacter: drawFigure(cr, c.column, 4, 4, c.w - 8, c.h - 6); break;
         default: paintStandIn(cr, c); break;
     }
 }
