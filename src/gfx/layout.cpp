@@ -16,7 +16,7 @@ constexpr SheetInfo SHEETS[] = {
     {"data/baku1.dat", 240, 96},       {"data/baku2.dat", 400, 160},     {"data/baku3.dat", 480, 640},
     {"data/baku4.dat", 600, 800},      {"data/baku5.dat", 424, 108},     {"data/baku6.dat", 196, 128},
     {"data/rockbaku.dat", 424, 108},   {"data/font.dat", 512, 240},      {"data/teki.dat", 512, 512},
-    {"data/tama_01.dat", 512, 512},    {"data/tama_02.dat", 464, 256},   {"data/titleback.dat", 512, 512},
+    {"data/tama_01.dat", 512, 512},    {"data/tama_02.dat", 464, 256},   {"data/titleback.dat", 512, 556},
     {"data/kakunou.dat", 560, 420},    {"data/subtitle.dat", 640, 636},  {"data/stagenum.dat", 484, 48},
     {"data/haikei1_1.dat", 800, 480},  {"data/haikei1_2.dat", 480, 480}, {"data/haikei2_1.dat", 320, 480},
     {"data/haikei2_2.dat", 320, 160},  {"data/haikei3_1.dat", 480, 480}, {"data/haikei3_2.dat", 480, 240},
@@ -707,6 +707,7 @@ constexpr Cut CUTS[] = {
     // ---- Scenes ----------------------------------------------------------------------------
     C(S::titleback, 0, 23, 200, 65, 2, 0, 66, L::startupLoading, 0, 0, SC, R::loadingWords, 0, "start-up loading"),
     C1(S::titleback, 0, 0, 183, 22, L::titleStrip, 0, 0, SC, R::titleStrip, 0, "credit strip"),
+    C1(S::titleback, 1, 514, 263, 39, L::titleHeading, 0, 0, SC, R::menuPlate, 2, "PRACTICE heading"),
     C1(S::load, 0, 0, 175, 184, L::loadingArt, 0, 1, SC, R::loadingArt, 1, "loading picture 1"),
     C1(S::load, 175, 0, 154, 107, L::loadingArt, 0, 2, SC, R::loadingArt, 2, "loading picture 2"),
     C1(S::load, 329, 0, 183, 107, L::loadingArt, 0, 3, SC, R::loadingArt, 3, "loading picture 3"),

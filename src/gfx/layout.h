@@ -45,7 +45,7 @@ enum class Slot : uint8_t {
     partNamePlate, menuItem, menuPlate, difficultyPlate, titleEmblem, resultsPicture, labelPlate,
     practiceLabel, weaponPlate,
     // Scene groups: no global table; the scene cuts them into its own array with cutGroup.
-    startupLoading, titleStrip, loadingArt, loadingCaption, titleLogo, titleBadge, titlePiece,
+    startupLoading, titleStrip, titleHeading, loadingArt, loadingCaption, titleLogo, titleBadge, titlePiece,
     namePlate2, portrait2, messageRow, endingShip, endingCharacter, endingPartner, creditLine,
     staffClosing, scoreCharacter,
     // Pictures drawn whole (the rectangle is the whole sheet).

@@ -15,6 +15,7 @@
 #include "world/input.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zx {
 
@@ -37,6 +38,7 @@ constexpr const char* difficultyNames[4] = {"EASY", "NORMAL", "HARD", "SUPER HAR
 // Practice page items.
 constexpr int ITEM_STAGE = 0, ITEM_LEVEL = 1, ITEM_WEAPON = 2, ITEM_BACK = 3;
 constexpr int16_t LAST_WEAPON = WEAPON_DRILL;
+constexpr int VALUE_STEP = 18;  // advance of the large digits
 
 // The five title pieces come in one by one: each is drawn from the frame after `after`.
 struct Piece {
@@ -46,7 +48,7 @@ struct Piece {
 constexpr Piece pieces[5] = {{4, 222, 203}, {18, 93, 161}, {24, 273, 271}, {30, 50, 284}, {36, 347, 192}};
 
 struct Pictures {
-    ImageHandle space = 0, logoSheet = 0, strip = 0;
+    ImageHandle space = 0, logoSheet = 0, strip = 0, heading = 0;
     ImageHandle logos[3] = {}, badges[3] = {}, pieces[5] = {};
 };
 
@@ -68,6 +70,7 @@ void loadPictures() {
     cutGroup(Slot::titleBadge, Sheet::titlelogo, pictures.logoSheet, pictures.badges, 3);
     cutGroup(Slot::titlePiece, Sheet::titlelogo, pictures.logoSheet, pictures.pieces, 5);
     cutGroup(Slot::titleStrip, Sheet::titleback, sheetHandle(Sheet::titleback), &pictures.strip, 1);
+    cutGroup(Slot::titleHeading, Sheet::titleback, sheetHandle(Sheet::titleback), &pictures.heading, 1);
 }
 
 void freePictures() {
@@ -75,6 +78,7 @@ void freePictures() {
     for (ImageHandle h : pictures.badges) freeImage(h);
     for (ImageHandle h : pictures.pieces) freeImage(h);
     freeImage(pictures.strip);
+    freeImage(pictures.heading);
     freeImage(pictures.logoSheet);
     freeImage(pictures.space);
     pictures = {};
@@ -224,13 +228,30 @@ void practiceSetting(int32_t bits) {
     }
 }
 
+// A value of the practice page in the large digits, centred on x over the row at y.
+void drawValue(int x, int y, int32_t value) {
+    char digits[12];
+    int n = std::snprintf(digits, sizeof digits, "%d", std::max<int32_t>(value, 0));
+    x -= VALUE_STEP * n / 2;
+    for (int i = 0; i < n; ++i) drawImage(x + VALUE_STEP * i, y + 2, bigDigitImages[digits[i] - '0'][0]);
+}
+
+// Beyond the bare settings: a heading like the difficulty page's, the values large in one column
+// with the weapon plate, and arrows on the row the cursor is on.
 void drawPracticePage() {
     constexpr int x0 = 100;
+    constexpr int VALUES_X = x0 + 360;  // the weapon plate's centre
+    drawImage(x0 + 89, 92, pictures.heading);
     for (int i = 0; i < ITEMS; ++i) drawImage(x0 + 72, 150 + 32 * i, practiceLabels[i]);
-    drawNumber(x0 + 140, 160, scene.startIndex + 1, 10);
-    drawNumber(x0 + 140, 192, practiceLevel, 10);
+    drawValue(VALUES_X, 150, scene.startIndex + 1);
+    drawValue(VALUES_X, 182, practiceLevel);
     if (practiceWeapon >= WEAPON_NONE && practiceWeapon <= LAST_WEAPON) {
         drawImage(x0 + 315, 214, weaponPlates[practiceWeapon]);
+    }
+    if (scene.cursor != ITEM_BACK) {
+        const int y = 160 + 32 * scene.cursor;
+        drawText(VALUES_X - 84, y, "<");
+        drawText(VALUES_X + 66, y, ">");
     }
     drawText(x0 + 56, 160 + 32 * scene.cursor, ">");
 }

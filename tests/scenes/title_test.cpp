@@ -39,6 +39,7 @@ struct Frame {
     bool dimmed = false;
     int cursorCues = 0, decideCues = 0;
     std::vector<std::pair<int, int>> digits;  // glyph positions of digits drawn
+    std::vector<std::pair<int, int>> values;  // large digits drawn (the practice values)
 };
 
 // Input by title frame: pads[n] is held in frame n (frame 0 unused); Space is tested at the end of
@@ -93,6 +94,7 @@ Frame readFrame() {
             }
         }
         if (e.sheet == sheetPath(Sheet::font) && e.srcX == 311 && e.srcY == 1) ++f.hallOfFame;
+        if (e.sheet == sheetPath(Sheet::effect) && e.srcW == 18 && e.srcH == 24) f.values.emplace_back(e.x, e.y);
         if (e.op == "box" && e.blend == BLEND_ALPHA && e.blendParam == 192) f.dimmed = true;
         if (e.op == "play" && e.sheet == "data/cursol.wav") ++f.cursorCues;
         if (e.op == "play" && e.sheet == "data/decide.wav") ++f.decideCues;
@@ -277,8 +279,8 @@ TEST_F(TitleTest, TheLevelHeldRightClimbsOneAFrameTo100) {
     }
     EXPECT_EQ(last().level, 95);
     EXPECT_EQ(last().page, 2);
-    auto level = std::find(last().digits.begin(), last().digits.end(), std::pair<int, int>{100 + 140 + 180, 192});
-    EXPECT_NE(level, last().digits.end()) << "the level is drawn";
+    // Stage 1 and level 95, in the values column.
+    EXPECT_EQ(last().values.size(), 3u) << "the level is drawn";
 }
 
 TEST_F(TitleTest, TheWeaponStopsAtItsEnds) {

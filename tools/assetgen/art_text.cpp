@@ -117,6 +117,13 @@ void paintLabel(cairo_t* cr, const Cell& c) {
     int i = c.variant() + c.index;
     if (c.cut.slot == Slot::resultsPicture) i = 15;
     RGB accent = i >= 11 && i <= 14 ? partColour(i - 11) : (i == 3 ? hex(0xff4a4a) : i == 0 ? GOLD : CYAN);
+    if (i == 0) {
+        // A tag in the middle of its cell: the difficulty page draws it just below a difficulty
+        // plate and left of the best score, and must touch neither.
+        cairo_translate(cr, 35, 6);
+        wordPlate(cr, 130, c.h - 6, LABELS[i], accent, 17);
+        return;
+    }
     wordPlate(cr, c.w, c.h, LABELS[i], accent, i >= 10 && i <= 14 ? 17 : 24);
 }
 
@@ -125,7 +132,8 @@ void paintMenuItem(cairo_t* cr, const Cell& c) {
 }
 
 void paintMenuPlate(cairo_t* cr, const Cell& c) {
-    wordPlate(cr, c.w, c.h, c.column == 0 ? "NOW LOADING" : "SELECT DIFFICULTY", c.column == 0 ? GOLD : CYAN, 26);
+    constexpr const char* words[3] = {"NOW LOADING", "SELECT DIFFICULTY", "PRACTICE"};
+    wordPlate(cr, c.w, c.h, words[c.variant()], c.variant() == 0 ? GOLD : CYAN, 26);
 }
 
 void paintDifficulty(cairo_t* cr, const Cell& c) {
@@ -381,6 +389,17 @@ void paintResultsPlate(cairo_t* cr, const Cell& c) {
     roundRect(cr, 2, 2, c.w - 4, c.h - 4, 14);
     linear(cr, 0, 0, 0, c.h, hex(0x14284a), hex(0x060c18), 0.85, 0.85);
     fillOutline(cr, hex(0x6fb0ff), 2);
+    // The header band above the first line of the tally, with a marker for each stage.
+    roundRect(cr, 10, 8, c.w - 20, 24, 8);
+    linear(cr, 10, 0, c.w - 10, 0, hex(0x2a5ab0), hex(0x0c1a36), 0.9, 0.3);
+    cairo_fill(cr);
+    outlinedText(cr, "MISSION REPORT", 24, 26, 15, ICE, INK, 1.5);
+    for (int k = 0; k < 6; ++k) {
+        const double x = c.w - 40 - 22 * (5 - k), y = 20;
+        polygon(cr, {{x, y - 7}, {x + 7, y}, {x, y + 7}, {x - 7, y}});
+        setColour(cr, CYAN, 0.35 + 0.1 * k);
+        fillOutline(cr, INK, 1);
+    }
     for (double y : {62.0, 164.0, 230.0, 290.0, 350.0}) {
         cairo_rectangle(cr, 16, y, c.w - 32, 1);
         setColour(cr, hex(0x6fb0ff), 0.35);

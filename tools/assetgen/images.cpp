@@ -106,7 +106,7 @@ const char* const SLOT_NAMES[] = {
     "auraImages", "hintImage", "drillImages", "dockPartImages", "dockFireImages", "portraitImages",
     "dockingImages", "partNamePlates", "menuItemImages", "menuPlateImages", "difficultyPlates",
     "titleEmblemImage", "resultsImages", "labelPlates", "practiceLabels", "weaponPlates", "startupLoading",
-    "titleStrip", "loadingArt", "loadingCaption", "titleLogo", "titleBadge", "titlePiece", "namePlate",
+    "titleStrip", "titleHeading", "loadingArt", "loadingCaption", "titleLogo", "titleBadge", "titlePiece", "namePlate",
     "portrait2", "messageRow", "endingShip", "endingCharacter", "endingPartner", "creditLine", "staffClosing",
     "scoreCharacter", "whole"};
 static_assert(sizeof(SLOT_NAMES) / sizeof(SLOT_NAMES[0]) == static_cast<size_t>(Slot::count));
