@@ -70,6 +70,21 @@ void drawFlying(cairo_t* cr, int who, double x, double y, double w, double h, do
 // The pilot from the waist up, waving; frame 0 or 1.
 void drawWaving(cairo_t* cr, double w, double h, int frame);
 
+// The places of the scene pictures (art_vistas.cpp).
+void paintStarfield(cairo_t* cr, double w, double h, uint64_t seed, RGB nebula, RGB nebula2);
+// A globe lit from the screen direction (sunX, sunY); spin turns its lands.
+void paintPlanet(cairo_t* cr, double cx, double cy, double r, double spin, double sunX, double sunY, uint32_t seed);
+// damage 0 whole, 1 breaking up.
+void paintFortress(cairo_t* cr, double cx, double cy, double r, double damage);
+// One of the armada's cruisers, nose to the left, s pixels from nose to stern.
+void paintCruiser(cairo_t* cr, double x, double y, double s);
+void paintCloud(cairo_t* cr, double x, double y, double w, RGB lit, RGB shade, uint64_t seed);
+// Sky, sun and sea filling (0, 0, w, h); horizon as a share of h; a headland with its lighthouse.
+void paintDawnSea(cairo_t* cr, double w, double h, double horizon, double sunX, bool coast);
+void paintCloudSea(cairo_t* cr, double w, double h, uint64_t seed);
+void paintDesertDusk(cairo_t* cr, double w, double h, uint64_t seed);
+void paintNightSky(cairo_t* cr, double w, double h, uint64_t seed);
+
 // A simple stand-in for a role whose family has no art yet: a shaded plate with its name.
 void paintStandIn(cairo_t* cr, const Cell& c);
 

@@ -2,8 +2,10 @@
 #include "art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace zx::art {
 namespace {
@@ -23,36 +25,7 @@ Face faceOf(int who) {
 // ---- Backdrops ----
 
 void space(cairo_t* cr, double w, double h, uint64_t seed, RGB nebula) {
-    linear(cr, 0, 0, 0, h, hex(0x04030c), hex(0x0c0a24));
-    cairo_paint(cr);
-    Rng rng(seed);
-    for (int k = 0; k < 6; ++k)
-        glowEllipse(cr, rng.range(0, w), rng.range(0, h), rng.range(80, 200), rng.range(40, 110), nebula, 0.18);
-    for (int k = 0; k < 260; ++k) {
-        double x = rng.range(0, w), y = rng.range(0, h), s = rng.range(0.4, 1.6);
-        cairo_arc(cr, x, y, s, 0, 2 * M_PI);
-        setColour(cr, mix(WHITE, hex(0x9fc0ff), rng.uniform()), rng.range(0.35, 1));
-        cairo_fill(cr);
-        if (s > 1.4) glow(cr, x, y, 5, WHITE, 0.5);
-    }
-}
-
-void planet(cairo_t* cr, double cx, double cy, double r, RGB land, RGB sea) {
-    glow(cr, cx, cy, r * 1.15, lighten(sea, 0.4), 0.5);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.4, r * 0.1, cx, cy, r);
-    cairo_pattern_add_color_stop_rgb(p, 0, lighten(sea, 0.4).r, lighten(sea, 0.4).g, lighten(sea, 0.4).b);
-    cairo_pattern_add_color_stop_rgb(p, 1, darken(sea, 0.6).r, darken(sea, 0.6).g, darken(sea, 0.6).b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_save(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_clip(cr);
-    Rng rng(hashSeed({int(r), 9}));
-    for (int k = 0; k < 7; ++k)
-        glowEllipse(cr, cx + rng.range(-r, r) * 0.8, cy + rng.range(-r, r) * 0.8, r * rng.range(0.2, 0.4), r * rng.range(0.1, 0.25), land, 0.8);
-    cairo_restore(cr);
+    paintStarfield(cr, w, h, seed, nebula, hex(0x2a4ab0));
 }
 
 void caption(cairo_t* cr, double w, double h, const char* line1, const char* line2) {
@@ -67,26 +40,13 @@ void caption(cairo_t* cr, double w, double h, const char* line1, const char* lin
     }
 }
 
-void fortress(cairo_t* cr, double cx, double cy, double s, const Palette& p) {
-    star(cr, cx, cy, s, s * 0.82, 20, 0.1);
-    metal(cr, p.hullDark, cy - s, cy + s, INK, 2);
-    cairo_arc(cr, cx, cy, s * 0.72, 0, 2 * M_PI);
-    metal(cr, p.hull, cy - s, cy + s, INK, 2);
-    glow(cr, cx, cy, s * 0.4, p.glow, 0.9);
-    cairo_arc(cr, cx, cy, s * 0.15, 0, 2 * M_PI);
-    setColour(cr, WHITE);
-    cairo_fill(cr);
-}
-
-void armada(cairo_t* cr, double w, double h, uint64_t seed) {
+// Cruisers in depth: far and small first, near and large last.
+void armada(cairo_t* cr, double w, double h, uint64_t seed, int count) {
     Rng rng(seed);
-    for (int k = 0; k < 14; ++k) {
-        double x = rng.range(w * 0.35, w * 0.98), y = rng.range(h * 0.1, h * 0.65), s = rng.range(10, 34);
-        polygon(cr, {{x - s, y}, {x, y - s * 0.25}, {x + s * 0.9, y - s * 0.2}, {x + s * 0.9, y + s * 0.2}, {x, y + s * 0.25}});
-        linear(cr, 0, y - s * 0.25, 0, y + s * 0.25, hex(0x8a7aa8), hex(0x2a2040));
-        fillOutline(cr, INK, 1);
-        glow(cr, x + s * 0.95, y, s * 0.2, hex(0xff5050), 0.9);
-    }
+    std::vector<std::array<double, 3>> ships;
+    for (int k = 0; k < count; ++k) ships.push_back({rng.range(w * 0.3, w * 1.02), rng.range(h * 0.08, h * 0.7), rng.range(14, 70)});
+    std::sort(ships.begin(), ships.end(), [](const auto& a, const auto& b) { return a[2] < b[2]; });
+    for (const auto& [x, y, s] : ships) paintCruiser(cr, x, y, s);
 }
 
 void shipOnScene(cairo_t* cr, double x, double y, double scale, int frame) {
@@ -108,17 +68,34 @@ void speedLines(cairo_t* cr, double w, double h, uint64_t seed, RGB col) {
     }
 }
 
-void scenery(cairo_t* cr, double w, double h, RGB top, RGB low, RGB ground, double horizon, uint64_t seed) {
-    linear(cr, 0, 0, 0, h * horizon, top, low);
-    cairo_rectangle(cr, 0, 0, w, h * horizon + 1);
+// The ship seen from ahead as it comes home: nose, canopy, swept wings and two fins.
+void shipFromAhead(cairo_t* cr, double cx, double cy, double s) {
+    const RGB white = hex(0xeef3fa), blue = hex(0x2f62c8);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, s, s);
+    glow(cr, 0, 0.05, 0.7, hex(0x7fc8ff), 0.35);
+    for (int side = -1; side <= 1; side += 2) {
+        polygon(cr, {{side * 0.12, 0.02}, {side * 0.95, 0.22}, {side * 0.98, 0.3}, {side * 0.14, 0.2}});
+        metal(cr, white, 0.0, 0.3, INK, 0.02);
+        polygon(cr, {{side * 0.3, 0.1}, {side * 0.9, 0.24}, {side * 0.9, 0.27}, {side * 0.3, 0.15}});
+        setColour(cr, blue);
+        cairo_fill(cr);
+        polygon(cr, {{side * 0.16, -0.04}, {side * 0.34, -0.46}, {side * 0.4, -0.44}, {side * 0.26, 0.02}});
+        metal(cr, blue, -0.46, 0.02, INK, 0.02);
+        cairo_arc(cr, side * 0.42, 0.3, 0.09, 0, 2 * M_PI);
+        metal(cr, hex(0xb8c4d8), 0.2, 0.4, INK, 0.02);
+        glow(cr, side * 0.42, 0.3, 0.07, hex(0x9fe0ff), 0.9);
+    }
+    ellipse(cr, 0, 0.05, 0.2, 0.22);
+    metal(cr, white, -0.17, 0.27, INK, 0.025);
+    ellipse(cr, 0, -0.08, 0.13, 0.09);
+    glassFill(cr, hex(0x3fc8ff), -0.13, -0.17, 0.13, 0.01);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0.16, 0.06, 0, 2 * M_PI);
+    setColour(cr, hex(0xd23c3c));
     cairo_fill(cr);
-    Rng rng(seed);
-    cairo_move_to(cr, 0, h);
-    for (double x = 0; x <= w; x += 8) cairo_line_to(cr, x, h * horizon + 20 * std::sin(x / w * 7 + rng.range(0, 0.3)) + 10);
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    linear(cr, 0, h * horizon, 0, h, ground, darken(ground, 0.5));
-    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 // ---- Dialogue ----
@@ -348,9 +325,9 @@ void paintBadge(cairo_t* cr, const Cell& c) {
     boxText(cr, "2026", 5, 4, c.w - 10, c.h - 8, WHITE, hex(0xfff0c0), INK, 18);
 }
 
-void paintEmblem(cairo_t* cr, double w, double h, double alpha) {
+void paintEmblem(cairo_t* cr, double w, double h) {
     double cx = w / 2, cy = h / 2, s = std::min(w, h) * 0.45;
-    glow(cr, cx, cy, s * 1.3, hex(0x4fa8ff), 0.5 * alpha);
+    glow(cr, cx, cy, s * 1.3, hex(0x4fa8ff), 0.5);
     for (int k = -1; k <= 1; k += 2) {
         polygon(cr, {{cx + k * s * 0.3, cy - s * 0.2}, {cx + k * s * 2.0, cy - s * 0.7}, {cx + k * s * 1.6, cy - s * 0.2},
                      {cx + k * s * 1.9, cy - s * 0.1}, {cx + k * s * 1.3, cy + s * 0.25}, {cx + k * s * 0.3, cy + s * 0.3}});
@@ -361,30 +338,55 @@ void paintEmblem(cairo_t* cr, double w, double h, double alpha) {
     boxText(cr, "Z", cx - s * 0.5, cy - s * 0.55, s, s * 1.1, WHITE, hex(0x9fd0ff), INK, s * 1.2);
 }
 
+// A ring of light with streaks: it frames the ship as the last opening picture plays, then bursts
+// out past the screen's edges.
+void paintLaunchBurst(cairo_t* cr, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.42;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_pattern_t* ring = cairo_pattern_create_radial(cx, cy, r * 0.82, cx, cy, r * 1.05);
+    cairo_pattern_add_color_stop_rgba(ring, 0, 0.5, 0.8, 1, 0);
+    cairo_pattern_add_color_stop_rgba(ring, 0.7, 0.85, 0.95, 1, 0.85);
+    cairo_pattern_add_color_stop_rgba(ring, 1, 0.5, 0.8, 1, 0);
+    cairo_set_source(cr, ring);
+    cairo_arc(cr, cx, cy, r * 1.05, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(ring);
+    Rng rng(hashSeed({105}));
+    for (int k = 0; k < 40; ++k) {
+        const double a = rng.range(0, 2 * M_PI), r0 = r * rng.range(0.8, 0.95), r1 = r * rng.range(1.04, 1.18);
+        cairo_move_to(cr, cx + std::cos(a) * r0, cy + std::sin(a) * r0);
+        cairo_line_to(cr, cx + std::cos(a) * r1, cy + std::sin(a) * r1);
+        setColour(cr, WHITE, rng.range(0.3, 0.8));
+        cairo_set_line_width(cr, rng.range(1, 3));
+        cairo_stroke(cr);
+    }
+}
+
 void paintOpening(cairo_t* cr, const Cell& c) {
     double w = c.w, h = c.h;
     switch (c.variant()) {
         case 0:
-            space(cr, w, h, hashSeed({101}), hex(0x8040ff));
-            planet(cr, 120, 380, 200, hex(0x4aa060), hex(0x2a6ad0));
-            armada(cr, w, h, hashSeed({102}));
+            paintStarfield(cr, w, h, hashSeed({101}), hex(0x8040ff), hex(0x2a4ab0));
+            paintPlanet(cr, 130, 400, 240, 0.8, -0.7, -0.5, 11);
+            armada(cr, w, h, hashSeed({102}), 16);
             caption(cr, w, h, "The ZEPHRONAX armada came without a warning.", "In one night, the coast and the skies were theirs.");
             break;
         case 1:
-            space(cr, w, h, hashSeed({103}), hex(0x40c0ff));
+            paintStarfield(cr, w, h, hashSeed({103}), hex(0x40c0ff), hex(0x6a3ab0));
             for (int k = 0; k < 4; ++k) {
                 cairo_save(cr);
-                cairo_translate(cr, 30 + k * 150, 70);
+                cairo_translate(cr, 30 + k * 150, 60);
                 drawBust(cr, k + 1, 130, 200, faceOf(k + 1), true);
                 cairo_restore(cr);
+                drawPartEmblem(cr, k, 95 + k * 150, 290, 16);
             }
             caption(cr, w, h, "Four weapon parts, each with a mind of its own.", "Rocket, Needle, Thunder and Drill.");
             break;
         default:
-            linear(cr, 0, 0, 0, h, hex(0x1a3a8a), hex(0xffa070));
+            linear3(cr, 0, 0, 0, h, hex(0x1a2a7a), hex(0x7a5aa8), hex(0xffa070));
             cairo_paint(cr);
             speedLines(cr, w, h, hashSeed({104}), WHITE);
-            shipOnScene(cr, w * 0.52, h * 0.42, 2.6, 1);
+            shipOnScene(cr, w / 2, h / 2, 2.4, 1);
             caption(cr, w, h, "One pilot to carry them into battle.", "Kai, launch!");
             break;
     }
@@ -392,15 +394,15 @@ void paintOpening(cairo_t* cr, const Cell& c) {
 
 void paintFinal(cairo_t* cr, const Cell& c) {
     double w = c.w, h = c.h;
-    const Palette& p6 = stagePalette(6);
     switch (c.variant()) {
         case 0:
-            space(cr, w, h, hashSeed({201}), hex(0x8f7cff));
-            fortress(cr, w * 0.62, h * 0.45, 150, p6);
+            paintStarfield(cr, w, h, hashSeed({201}), hex(0x8f7cff), hex(0x3a2a8a));
+            paintFortress(cr, w * 0.6, h * 0.42, 180, 0);
+            armada(cr, w * 0.6, h * 0.8, hashSeed({206}), 6);
             caption(cr, w, h, "The fortress of ZEPHRONAX.", "The heart of the armada, and its last wall.");
             break;
         case 1:
-            space(cr, w, h, hashSeed({202}), hex(0x3f8cff));
+            paintStarfield(cr, w, h, hashSeed({202}), hex(0x3f8cff), hex(0x2a2a6a));
             cairo_save(cr);
             cairo_translate(cr, w / 2 - 140, 20);
             drawBust(cr, 0, 280, 360, Face::determined, true);
@@ -408,7 +410,7 @@ void paintFinal(cairo_t* cr, const Cell& c) {
             caption(cr, w, h, "\"Everyone ready?\"", nullptr);
             break;
         case 2:
-            space(cr, w, h, hashSeed({203}), hex(0xff8040));
+            paintStarfield(cr, w, h, hashSeed({203}), hex(0xff8040), hex(0x6a2a4a));
             for (int k = 0; k < 4; ++k) {
                 cairo_save(cr);
                 cairo_translate(cr, 20 + k * 152, 60);
@@ -418,17 +420,37 @@ void paintFinal(cairo_t* cr, const Cell& c) {
             caption(cr, w, h, "\"Ready!\"", nullptr);
             break;
         case 3:
-            linear(cr, 0, 0, w, 0, hex(0x2a1060), hex(0x05040f));
-            cairo_paint(cr);
+            paintStarfield(cr, w, h, hashSeed({204}), hex(0x6a2aa0), hex(0x2a1060));
+            paintFortress(cr, w * 0.86, h * 0.3, 60, 0);
             speedLines(cr, w, h, hashSeed({204}), hex(0x9fd0ff));
-            shipOnScene(cr, w * 0.45, h * 0.45, 3.0, 1);
+            shipOnScene(cr, w * 0.4, h * 0.5, 3.0, 1);
             caption(cr, w, h, "Full throttle.", nullptr);
             break;
-        default:
-            space(cr, w, h, hashSeed({205}), hex(0xff3050));
-            glow(cr, w / 2, h * 0.45, 260, hex(0xff3050), 0.4);
-            boxText(cr, "FINAL BATTLE", 40, h * 0.3, w - 80, 110, WHITE, hex(0xff6070), INK, 96);
+        default: {
+            linear3(cr, 0, 0, 0, h, hex(0x1a0410), hex(0x4a0a1e), hex(0x0a0208));
+            cairo_paint(cr);
+            paintFortress(cr, w / 2, h * 0.5, 230, 0);
+            cairo_rectangle(cr, 0, 0, w, h);
+            setColour(cr, hex(0x1a0410), 0.55);
+            cairo_fill(cr);
+            // Warning stripes above and below the words.
+            for (int band = 0; band < 2; ++band) {
+                const double y = band ? h * 0.66 : h * 0.24;
+                cairo_save(cr);
+                cairo_rectangle(cr, 0, y, w, 22);
+                cairo_clip(cr);
+                setColour(cr, hex(0x2a0a0a));
+                cairo_paint(cr);
+                for (double x = -40; x < w + 40; x += 40) polygon(cr, {{x, y + 22}, {x + 20, y}, {x + 40, y}, {x + 20, y + 22}});
+                setColour(cr, hex(0xff3a4a));
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
+            glow(cr, w / 2, h * 0.46, 260, hex(0xff3050), 0.35);
+            boxText(cr, "FINAL BATTLE", 40, h * 0.32, w - 80, 110, WHITE, hex(0xff6070), INK, 96);
+            outlinedText(cr, "INTO THE HEART OF ZEPHRONAX", w / 2, h * 0.62, 22, hex(0xffd0d8), INK, 2, 1);
             break;
+        }
     }
 }
 
@@ -436,36 +458,59 @@ void paintEndingBackground(cairo_t* cr, const Cell& c) {
     double w = c.w, h = c.h;
     switch (c.variant()) {
         case 0:
-            space(cr, w, h, hashSeed({301}), hex(0xff6040));
-            fortress(cr, w / 2, h / 2, 170, stagePalette(6));
-            for (int k = 0; k < 6; ++k) {
-                Rng rng(hashSeed({302, k}));
-                glow(cr, w / 2 + rng.range(-150, 150), h / 2 + rng.range(-150, 150), rng.range(40, 90), hex(0xffa040), 0.8);
-            }
+            paintStarfield(cr, w, h, hashSeed({301}), hex(0xff6040), hex(0x6a1a3a));
+            paintFortress(cr, w / 2, h / 2, 170, 1);
             break;
         case 1:
-            space(cr, w, h, hashSeed({303}), hex(0x4080ff));
-            planet(cr, w / 2, h * 0.6, 230, hex(0x5ab070), hex(0x2a7ae0));
+            paintStarfield(cr, w, h, hashSeed({303}), hex(0x4080ff), hex(0x2a2a6a));
+            paintPlanet(cr, w / 2, h * 0.62, 250, 2.4, -0.8, -0.6, 11);
             break;
         default:
-            linear3(cr, 0, 0, 0, h, hex(0x3a4a9a), hex(0xffb48a), hex(0xffe0b0));
-            cairo_paint(cr);
-            glow(cr, w * 0.7, h * 0.75, 160, hex(0xfff0c0), 0.8);
+            paintDawnSea(cr, w, h, 0.62, w * 0.74, true);
             break;
     }
 }
 
+// The staff roll's places, at peace: its credit lines stand over the top or bottom band.
 void paintStaffBackground(cairo_t* cr, const Cell& c) {
     double w = c.w, h = c.h;
     switch (c.variant()) {
-        case 0: scenery(cr, w, h, hex(0x2d2f6e), hex(0xffb48a), hex(0x2f7f86), 0.6, hashSeed({401})); break;
-        case 1: scenery(cr, w, h, hex(0x4d6fe0), hex(0xdfe8ff), hex(0xffffff), 0.7, hashSeed({402})); break;
-        case 2: scenery(cr, w, h, hex(0xe58f3f), hex(0xffe0a0), hex(0xd9a45c), 0.62, hashSeed({403})); break;
-        default:
-            space(cr, w, h, hashSeed({404}), hex(0x8f7cff));
-            planet(cr, w * 0.3, h * 0.7, 140, hex(0x5ab070), hex(0x2a7ae0));
+        case 0: paintDawnSea(cr, w, h, 0.55, w * 0.6, true); break;
+        case 1:
+            paintCloudSea(cr, w, h, hashSeed({402}));
+            for (int k = 0; k < 4; ++k) drawFlying(cr, k + 1, 60 + 120 * k, 170 + 40 * (k % 2), 150, 90, -0.12, k % 2);
             break;
+        case 2: paintDesertDusk(cr, w, h, hashSeed({403})); break;
+        default: {
+            paintNightSky(cr, w, h, hashSeed({404}));
+            constexpr int order[5] = {3, 0, 1, 2, 4};
+            for (int k = 0; k < 5; ++k) {
+                const double x = 150 + 75 * k, ground = h * 0.74 + 0.04 * h * std::abs(k - 2);
+                drawFigure(cr, order[k], x - 40, ground - 118, 80, 118);
+            }
+            break;
+        }
     }
+}
+
+// After an all-clear: the dawn coming over the planet's rim, seen from orbit.
+void paintScoreBackground(cairo_t* cr, double w, double h) {
+    paintStarfield(cr, w, h, hashSeed({601}), hex(0xffa040), hex(0x3a2a8a));
+    paintPlanet(cr, w * 0.5, h + 380, 520, 1.2, 0.2, -1.0, 11);
+    glowEllipse(cr, w * 0.5, h - 138, 300, 26, hex(0xfff0c0), 0.8);
+    glow(cr, w * 0.5, h - 140, 60, WHITE, 0.9);
+}
+
+// The closing picture over the staff roll's blue: the five together, and the last words.
+void paintStaffClosing(cairo_t* cr, const Cell& c) {
+    const double h = c.h;
+    boxText(cr, "THE END", 165, 20, 220, 90, WHITE, hex(0x9fd0ff), INK, 84);
+    outlinedText(cr, "THANK YOU FOR PLAYING", 275, 150, 20, hex(0xffd45a), INK, 2.5, 1);
+    const struct {
+        int who;
+        double x;
+    } team[5] = {{3, 8}, {0, 80}, {1, 400}, {2, 472}, {4, 544}};
+    for (const auto& m : team) drawFigure(cr, m.who, m.x, 6, 76, h - 8);
 }
 
 void paintLoadingArt(cairo_t* cr, const Cell& c) {
@@ -509,29 +554,23 @@ void paintScene(cairo_t* cr, const Cell& c) {
         case Role::titleLogo: paintTitleLogo(cr, c); break;
         case Role::titleBadge: paintBadge(cr, c); break;
         case Role::titlePiece: paintTitlePiece(cr, c); break;
-        case Role::titleEmblem: paintEmblem(cr, c.w, c.h, 1); break;
+        case Role::titleEmblem: paintEmblem(cr, c.w, c.h); break;
         case Role::spaceBackground:
             space(cr, c.w, c.h, hashSeed({501}), hex(0x5040c0));
-            planet(cr, 560, 420, 150, hex(0x5ab070), hex(0x2a7ae0));
+            paintPlanet(cr, 560, 420, 150, 1.9, -0.8, -0.5, 12);
             break;
         case Role::messageRow: paintMessageRow(cr, c); break;
         case Role::dialogueBackground: paintDialogueBackground(cr, c); break;
         case Role::openingPicture: paintOpening(cr, c); break;
-        case Role::openingOverlay: paintEmblem(cr, c.w, c.h, 1); break;
+        case Role::openingOverlay: paintLaunchBurst(cr, c.w, c.h); break;
         case Role::finalStagePicture: paintFinal(cr, c); break;
         case Role::endingBackground: paintEndingBackground(cr, c); break;
-        case Role::endingShip: shipOnScene(cr, c.w / 2, c.h / 2, 0.88, 1); break;
+        case Role::endingShip: shipFromAhead(cr, c.w / 2, c.h / 2, c.w * 0.48); break;
         case Role::endingCharacter: drawWaving(cr, c.w, c.h, c.index); break;
         case Role::endingPartner: drawFlying(cr, c.variant(), 0, 0, c.w, c.h, 0, c.index); break;
-        case Role::staffClosing:
-            boxText(cr, "THE END", 120, 10, c.w - 240, 110, WHITE, hex(0x9fd0ff), INK, 90);
-            outlinedText(cr, "THANK YOU FOR PLAYING", c.w / 2, 170, 26, hex(0xffd45a), INK, 2.5, 1);
-            break;
+        case Role::staffClosing: paintStaffClosing(cr, c); break;
         case Role::staffBackground: paintStaffBackground(cr, c); break;
-        case Role::scoreBackground:
-            space(cr, c.w, c.h, hashSeed({601}), hex(0xffa040));
-            glow(cr, 320, 240, 260, hex(0x3a7bff), 0.25);
-            break;
+        case Role::scoreBackground: paintScoreBackground(cr, c.w, c.h); break;
         case Role::scoreCharacter: drawFigure(cr, c.column, 4, 4, c.w - 8, c.h - 6); break;
         default: paintStandIn(cr, c); break;
     }

@@ -40,12 +40,13 @@ const char* const LOADING_WORDS[] = {"ZEPHRONAX", "NOW LOADING", "NOW LOADING", 
                                      "NOW LOADING", "FINAL STAGE - NOW LOADING"};
 const char* const LOADING_TIPS[] = {"", "Hold fire to charge a shot", "A docked part brings one bomb",
                                     "Bullets near you light up your aura", "Lost parts come back on a carrier", ""};
+// The staff roll credits the project as a team.
 const char* const CREDITS[][2] = {
     {"ZEPHRONAX", "a horizontal shooter"},
-    {"DESIGN AND PROGRAMMING", "the ZEPHRONAX development team"},
-    {"PICTURES", "painted by our own generator with Cairo and DejaVu fonts"},
-    {"SOUND AND MUSIC", "synthesised by our own generator"},
-    {"BUILT WITH", "C++20, SDL2, Cairo, libsndfile and GoogleTest"},
+    {"GAME DESIGN AND PROGRAMMING", "The ZEPHRONAX team"},
+    {"CHARACTERS, PICTURES AND WORDS", "The ZEPHRONAX team, painted by our own generator"},
+    {"MUSIC AND SOUND", "The ZEPHRONAX team, played by our own synthesiser"},
+    {"BUILT WITH", "C++20, SDL2, Cairo, libsndfile, GoogleTest and the DejaVu fonts"},
 };
 
 // A shaded light glyph with a dark outline, as the bitmap font and digits use.
@@ -414,6 +415,15 @@ void paintTitleStrip(cairo_t* cr, const Cell& c) {
 
 void paintCreditLine(cairo_t* cr, const Cell& c) {
     const char* const* line = CREDITS[c.index];
+    // A dark band fading at both ends keeps the words readable over any background.
+    cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, c.w, 0);
+    cairo_pattern_add_color_stop_rgba(band, 0, 0, 0, 0.05, 0);
+    cairo_pattern_add_color_stop_rgba(band, 0.2, 0, 0, 0.05, 0.55);
+    cairo_pattern_add_color_stop_rgba(band, 0.8, 0, 0, 0.05, 0.55);
+    cairo_pattern_add_color_stop_rgba(band, 1, 0, 0, 0.05, 0);
+    cairo_set_source(cr, band);
+    cairo_paint(cr);
+    cairo_pattern_destroy(band);
     if (c.index == 0) {
         boxText(cr, line[0], 120, 2, c.w - 240, c.h - 4, WHITE, hex(0x7fc8ff), INK, 46);
         return;
