@@ -260,6 +260,16 @@ void brow(cairo_t* cr, const Look& l, double cx, double cy, int side, double inn
     cairo_restore(cr);
 }
 
+// An open mouth: a gently curved upper lip from -half to half at top, a rounder lower one to bottom.
+Shape lips(double half, double top, double bottom) {
+    return [=](cairo_t* c) {
+        cairo_move_to(c, -half, top);
+        cairo_curve_to(c, -half / 3, top + 0.02, half / 3, top + 0.02, half, top);
+        cairo_curve_to(c, half * 0.78, bottom, -half * 0.78, bottom, -half, top);
+        cairo_close_path(c);
+    };
+}
+
 void mouth(cairo_t* cr, const Look& l, Face f) {
     const RGB lip = lineOf(l.skin);
     const RGB inside = hex(0x6a1c2c), tongue = hex(0xe8707c);
@@ -288,32 +298,11 @@ void mouth(cairo_t* cr, const Look& l, Face f) {
         stroke(cr, lip, 0.018);
     };
     switch (f) {
-        case Face::talk:
-            open([](cairo_t* c) {
-                cairo_move_to(c, -0.06, 0.44);
-                cairo_curve_to(c, -0.03, 0.425, 0.03, 0.425, 0.06, 0.44);
-                cairo_curve_to(c, 0.05, 0.52, -0.05, 0.52, -0.06, 0.44);
-                cairo_close_path(c);
-            }, false, false);
-            break;
+        case Face::talk: open(lips(0.06, 0.44, 0.52), false, false); break;
         case Face::smile:
-        case Face::closed:
-            open([](cairo_t* c) {
-                cairo_move_to(c, -0.09, 0.43);
-                cairo_curve_to(c, -0.03, 0.45, 0.03, 0.45, 0.09, 0.43);
-                cairo_curve_to(c, 0.07, 0.55, -0.07, 0.55, -0.09, 0.43);
-                cairo_close_path(c);
-            }, true, false);
-            break;
+        case Face::closed: open(lips(0.09, 0.43, 0.55), true, false); break;
         case Face::grin:
-        case Face::wink:
-            open([](cairo_t* c) {
-                cairo_move_to(c, -0.12, 0.42);
-                cairo_curve_to(c, -0.04, 0.445, 0.04, 0.445, 0.12, 0.42);
-                cairo_curve_to(c, 0.09, 0.57, -0.09, 0.57, -0.12, 0.42);
-                cairo_close_path(c);
-            }, true, true);
-            break;
+        case Face::wink: open(lips(0.12, 0.42, 0.57), true, true); break;
         case Face::shout:
             open([](cairo_t* c) { ellipse(c, 0, 0.48, 0.08, 0.075); }, true, false);
             break;
@@ -362,11 +351,11 @@ void backHairPath(cairo_t* cr, int who) {
         case VOLTA:
             cairo_arc(cr, 0, -0.14, 0.56, 0, 2 * M_PI);
             break;
-        case AMBER:
-            cairo_move_to(cr, -0.56, 0.3);
-            cairo_curve_to(cr, -0.7, -0.3, -0.5, -0.78, 0, -0.78);
-            cairo_curve_to(cr, 0.5, -0.78, 0.7, -0.3, 0.56, 0.3);
-            cairo_close_path(cr);
+        case AMBER:  // thick and tousled
+            locks(cr, {{-0.58, 0.3}, {-0.7, 0.02}, {-0.64, -0.12}, {-0.78, -0.36}, {-0.58, -0.5}, {-0.6, -0.76},
+                       {-0.32, -0.76}, {-0.18, -0.94}, {0.06, -0.8}, {0.3, -0.92}, {0.42, -0.72}, {0.7, -0.7},
+                       {0.62, -0.46}, {0.8, -0.3}, {0.64, -0.12}, {0.72, 0.06}, {0.58, 0.3}},
+                  0.22);
             break;
         case COMMANDER:
             cairo_move_to(cr, -0.5, 0.12);
