@@ -126,7 +126,9 @@ void paintPlanet(cairo_t* cr, double cx, double cy, double r, double spin, doubl
             } else {
                 c = mix(deep, shallow, std::clamp((height - 0.38) / 0.15, 0.0, 1.0));
             }
-            if (std::abs(Y) > 0.84 - 0.08 * fbm(X * 4, Y * 4, Z * 4, 3, seed + 7)) c = ice;
+            // The caps' edge wanders with the noise and fades over a few pixels, never a straight cut.
+            const double iceLine = 0.78 - 0.7 * (fbm(X * 3, Y * 3, Z * 3, 4, seed + 7) - 0.5);
+            c = mix(c, ice, std::clamp((std::abs(Y) - iceLine) * 30, 0.0, 1.0));
             const double cloud = fbm(X * 3 + 10, Y * 5.5, Z * 3, 5, seed + 31);
             const double cover = std::clamp((cloud - 0.52) * 4.5, 0.0, 0.85);
             c = mix(c, WHITE, cover);
@@ -375,9 +377,9 @@ void paintCloudSea(cairo_t* cr, double w, double h, uint64_t seed) {
 
 void paintDesertDusk(cairo_t* cr, double w, double h, uint64_t seed) {
     const double hy = h * 0.62;
+    // The sky fills the whole picture: the dunes dip below the horizon here and there.
     linear3(cr, 0, 0, 0, hy, hex(0x3a2a6a), hex(0xe0705a), hex(0xffc878));
-    cairo_rectangle(cr, 0, 0, w, hy + 1);
-    cairo_fill(cr);
+    cairo_paint(cr);
     glow(cr, w * 0.7, hy - 10, h * 0.4, hex(0xffa050), 0.6);
     cairo_arc(cr, w * 0.7, hy - 12, h * 0.07, 0, 2 * M_PI);
     setColour(cr, hex(0xfff0c0));
