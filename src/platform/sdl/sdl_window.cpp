@@ -1,4 +1,4 @@
-// The SDL kit: the window-mode question, the window and renderer, the event pump and the clock;
+// The SDL kit: the window-mode question, the window and renderer and the event pump;
 // and the way the picture reaches the screen: scaled sharp and kept 4:3, full screen on any
 // desktop, with or without a window manager, and saved as a screenshot on request.
 #include "platform/platform.h"
@@ -243,24 +243,6 @@ bool onScreen() {
     return !invisible || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 }
 
-int64_t monotonicNanos() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
-}
-
-// The clock counts from its first reading, offset far from 0 so that the first frame never waits,
-// and stays positive for weeks whatever the machine's uptime.
-constexpr int64_t CLOCK_OFFSET_MILLIS = 1'000'000;
-constexpr int64_t NANOS_PER_MILLI = 1'000'000;
-// The last stretch of a wait is spun: a sleep may wake late, a spin does not.
-constexpr int64_t SPIN_NANOS = 1'500'000;
-
-int64_t clockStart() {
-    static const int64_t start = monotonicNanos();
-    return start;
-}
-
 }  // namespace
 
 bool askYesNo(const char* text, const char* caption) {
@@ -356,25 +338,6 @@ void setScaleMode(int mode) {
 
 void setScreenshotFolder(const char* folder) {
     if (folder != nullptr && folder[0] != '\0') kit.screenshotFolder = folder;
-}
-
-int nowMillis() {
-    return static_cast<int>(CLOCK_OFFSET_MILLIS + (monotonicNanos() - clockStart()) / NANOS_PER_MILLI);
-}
-
-// Returns just as nowMillis has moved on by ms, so frames paced by it are evenly spaced.
-void waitMillis(int ms) {
-    if (ms <= 0) return;
-    int64_t start = clockStart();
-    int64_t deadline = start + ((monotonicNanos() - start) / NANOS_PER_MILLI + ms) * NANOS_PER_MILLI;
-    int64_t wake = deadline - SPIN_NANOS;
-    if (wake > monotonicNanos()) {
-        timespec ts{static_cast<time_t>(wake / 1'000'000'000), static_cast<long>(wake % 1'000'000'000)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-        }
-    }
-    while (monotonicNanos() < deadline) {
-    }
 }
 
 }  // namespace zx
