@@ -1,6 +1,8 @@
 // The render pass of a busy stage-1 scene drawn by the SDL software renderer into its offscreen
 // picture, with the generated art. Run from the game folder (data/) with a display.
 #include "busy_scene.h"
+#include "draw_counters.h"
+#include "frame_counters.h"
 
 #include "gfx/sprites.h"
 #include "platform/platform.h"
@@ -16,12 +18,16 @@ namespace {
 using namespace zx;
 
 void BM_RenderPass(benchmark::State& state) {
+    sdl::drawCounts = {};
+    bench::FrameShare share;
     for (auto _ : state) {
-        renderFrame();
+        share.time(renderFrame);
         state.PauseTiming();
         clearScreen();
         state.ResumeTiming();
     }
+    bench::drawCounters(state);
+    state.counters["frame_percent"] = share.percent();
 }
 BENCHMARK(BM_RenderPass)->Unit(benchmark::kMicrosecond);
 

@@ -89,6 +89,10 @@ void updateBlast() {
     if (dx * dx + dy * dy < blastRadius * blastRadius) damagePlayer(10000);
 }
 
+bool leaving() { return escapeRequested == 1 || windowClosed == 1; }
+
+}  // namespace
+
 void updateFrame() {
     updateWorld();
     shipVariant = 0;
@@ -101,10 +105,6 @@ void updateFrame() {
     updateBlast();
     if (freezeTimer <= 0 && hurtTimer > 0) --hurtTimer;
 }
-
-bool leaving() { return escapeRequested == 1 || windowClosed == 1; }
-
-}  // namespace
 
 void clearAllLists() {
     bossList.clear();

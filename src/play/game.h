@@ -31,6 +31,8 @@ void startStageState();
 bool startStage();
 // One pass of the frame loop; the loop runs while stageEnded is 0.
 void runFrame();
+// The simulation's part of a frame: the world update and every manager, nothing drawn.
+void updateFrame();
 // Empties every object list but the ship's.
 void clearAllLists();
 

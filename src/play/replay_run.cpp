@@ -41,6 +41,7 @@ struct ReportingWatch : GameWatch {
             stageNumber = 0;
             cutOff = true;
         }
+        if (run.watch != nullptr) run.watch->frameDone();
     }
 
     void stageDone(int32_t stage) override {
@@ -55,6 +56,7 @@ struct ReportingWatch : GameWatch {
                          s.energy);
         }
         stageFrames = 0;
+        if (run.watch != nullptr) run.watch->stageDone(stage);
     }
 };
 

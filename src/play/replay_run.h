@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include "play/game.h"
+
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -20,6 +22,7 @@ struct ReplayRun {
     bool printHashes = true;    // with out: the hash lines too
     int32_t frameLimit = 0;     // 0: play until the game ends or its replay buffer is used up
     std::FILE* out = nullptr;   // where the report lines go, or nullptr
+    GameWatch* watch = nullptr; // told of every frame and stage after the report, or nullptr
 };
 
 using HashSeries = std::vector<std::pair<int32_t, uint64_t>>;  // (frame, hash)

@@ -65,6 +65,19 @@ void drawn() {
     if (sdl::drawingToFront) sdl::showPicture();
 }
 
+// The part of a rectangle that lies on the picture.
+int64_t areaOnPicture(double x, double y, double w, double h) {
+    double x1 = std::max(x, 0.0), y1 = std::max(y, 0.0);
+    double x2 = std::min(x + w, double{SCREEN_W}), y2 = std::min(y + h, double{SCREEN_H});
+    return x2 > x1 && y2 > y1 ? static_cast<int64_t>((x2 - x1) * (y2 - y1)) : 0;
+}
+
+void count(int sdlCalls, bool blended, int64_t area) {
+    ++sdl::drawCounts.draws;
+    sdl::drawCounts.sdlCalls += sdlCalls;
+    if (blended) sdl::drawCounts.pixelsBlended += area;
+}
+
 // Enough rim points that the polygon's edge strays from the true circle by well under a pixel.
 int rimPoints(int radius) { return std::clamp(static_cast<int>(std::ceil(8.0 * std::sqrt(radius + 1.0))), 16, 512); }
 
@@ -175,6 +188,7 @@ void drawImage(int x, int y, ImageHandle handle) {
     prepareTexture(img->texture.get());
     SDL_Rect where{x, y, img->source.w, img->source.h};
     SDL_RenderCopy(sdl::renderer, img->texture.get(), &img->source, &where);
+    count(1, true, areaOnPicture(x, y, where.w, where.h));
     drawn();
 }
 
@@ -187,6 +201,9 @@ void drawImageRotated(int cx, int cy, double scale, double angle, ImageHandle ha
     // SDL turns clockwise on screen too, in degrees.
     SDL_RenderCopyExF(sdl::renderer, img->texture.get(), &img->source, &where, angle * 180 / std::numbers::pi,
                       nullptr, SDL_FLIP_NONE);
+    double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+    double bw = w * c + h * s, bh = w * s + h * c;
+    count(1, true, areaOnPicture(cx - bw / 2, cy - bh / 2, bw, bh));
     drawn();
 }
 
@@ -200,6 +217,7 @@ void drawBox(int x1, int y1, int x2, int y2, uint32_t colour, int filled) {
     } else {
         SDL_RenderDrawRect(sdl::renderer, &box);
     }
+    count(1, blendMode != BLEND_NONE, areaOnPicture(box.x, box.y, box.w, box.h));
     drawn();
 }
 
@@ -214,6 +232,7 @@ void drawCircle(int x, int y, int radius, uint32_t colour, int filled) {
     } else {
         fillRing(cx, cy, radius - 0.5f, radius + 0.5f, colourOf(colour), rimPoints(radius));
     }
+    count(1, blendMode != BLEND_NONE, areaOnPicture(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1));
     drawn();
 }
 

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace zx::sdl {
 
 inline SDL_Window* window = nullptr;
@@ -12,6 +14,13 @@ inline SDL_Texture* picture = nullptr;  // every draw lands here; a flip shows i
 inline SDL_Texture* shown = nullptr;    // the picture the last flip showed; the two swap at each flip
 // Until the first setDrawTargetBack each draw is shown at once (the start-up loading picture).
 inline bool drawingToFront = true;
+
+// What the drawing did, for benchmarks: the platform's draw calls, the SDL calls they made, and the
+// pixels they blended (the area each blended draw covers on the picture).
+struct DrawCounts {
+    int64_t draws = 0, sdlCalls = 0, pixelsBlended = 0;
+};
+inline DrawCounts drawCounts;
 
 // Shows the picture being drawn at once, without a flip.
 void showPicture();

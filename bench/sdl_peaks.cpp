@@ -1,0 +1,111 @@
+// Each golden's boss peak (peaks.h) as the player's machine meets it: the render pass of that frame
+// drawn through the SDL platform into its 640 x 480 picture, on the software renderer unless
+// SDL_RENDER_DRIVER names another; and the simulation of the same frame. Both as a share of the
+// 17 ms frame, with the objects on screen, the draws and the pixels blended. Run from the game
+// folder (data/ below it).
+#include "draw_counters.h"
+#include "frame_counters.h"
+#include "peaks.h"
+
+#include "gfx/sprites.h"
+#include "platform/platform.h"
+#include "play/state_hash.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace zx;
+
+// Frames drawn through SDL before the peak, so that what the platform keeps between frames is as
+// play leaves it.
+constexpr int32_t FRAMES_DRAWN_BEFORE = 60;
+
+bool startDrawing() {
+    useWindowedMode();
+    if (startKit() == -1) return false;
+    setScreenMode(SCREEN_W, SCREEN_H, 32, 60);
+    setDrawTargetBack();
+    loadSharedImages();
+    loadedStage = 0;  // the stage's pictures were asked for while there was nothing to load them into
+    loadStageImages(stageNumber);
+    return true;
+}
+
+void measureRender(benchmark::State& state) {
+    const bench::DrawnState drawn;
+    const uint64_t hash = stateHash();
+    sdl::drawCounts = {};
+    bench::FrameShare share;
+    for (auto _ : state) {
+        share.time(renderFrame);
+        state.PauseTiming();
+        drawn.restore();
+        clearScreen();
+        state.ResumeTiming();
+    }
+    if (stateHash() != hash) state.SkipWithError("the render pass changed state that the benchmark does not restore");
+    bench::drawCounters(state);
+    state.counters["frame_percent"] = share.percent();
+}
+
+void BM_BossPeakRender(benchmark::State& state, const bench::Golden& g, bench::Peak peak) {
+    bool drawing = false;
+    bench::playGolden(g, [&](int32_t frame) {
+        if (frame == peak.frame - FRAMES_DRAWN_BEFORE) drawing = startDrawing();
+        if (frame < peak.frame) return true;
+        if (drawing) measureRender(state);
+        return false;
+    });
+    if (!drawing) {
+        state.SkipWithError("no display");
+        for (auto _ : state) {
+        }
+    }
+    endKit();
+    state.counters["objects"] = peak.objects;
+    state.counters["peak_frame"] = peak.frame;
+}
+
+void BM_BossPeakSimulation(benchmark::State& state, const bench::Golden& g, bench::Peak peak) {
+    bench::FrameShare share;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::playGolden(g, [&](int32_t frame) {
+            if (frame < peak.frame - 1) return true;
+            state.ResumeTiming();
+            share.time(updateFrame);
+            state.PauseTiming();
+            return false;
+        });
+        state.ResumeTiming();
+    }
+    state.counters["frame_percent"] = share.percent();
+    state.counters["objects"] = peak.objects;
+    state.counters["peak_frame"] = peak.frame;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    for (const bench::Golden& g : bench::stageClearGoldens()) {
+        bench::Peak peak = bench::findPeak(g);
+        if (peak.objects == 0) {
+            std::fprintf(stderr, "%s: no boss fight in stage %d\n", g.name.c_str(), g.stage);
+            continue;
+        }
+        benchmark::RegisterBenchmark(("BM_BossPeakRender/" + g.name).c_str(), BM_BossPeakRender, g, peak)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("BM_BossPeakSimulation/" + g.name).c_str(), BM_BossPeakSimulation, g, peak)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(10);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
