@@ -6,6 +6,7 @@
 #include "bosses/bosses.h"
 #include "play/game.h"
 #include "player/ship.h"
+#include "render/render.h"
 #include "stage/timeline.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
@@ -56,5 +57,18 @@ inline void startBusyScene() {
     hurtTimer = 1000000;  // protected, so the ship stays in the scene
     topUp();
 }
+
+// What the render pass changes as it draws (the ship's aura, the flash, the results clock), so
+// that one frame can be drawn again and again as it was.
+struct DrawnState {
+    GameObject ship = zx::ship();
+    int32_t flash = flashAlpha;
+    int32_t clearTimer = stageClearTimer;
+    void restore() const {
+        zx::ship() = ship;
+        flashAlpha = flash;
+        stageClearTimer = clearTimer;
+    }
+};
 
 }  // namespace zx::bench

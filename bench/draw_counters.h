@@ -1,5 +1,5 @@
 // What a frame drawn through SDL asked of the platform, per iteration: the platform's draw calls,
-// the SDL calls they made and the pixels they blended.
+// the SDL calls they made, the pixels they blended and the turned pictures made anew.
 #pragma once
 
 #include "platform/sdl/sdl_kit.h"
@@ -18,6 +18,7 @@ inline void drawCounters(benchmark::State& state) {
     state.counters["draws"] = perFrame(sdl::drawCounts.draws);
     state.counters["sdl_calls"] = perFrame(sdl::drawCounts.sdlCalls);
     state.counters["pixels_blended"] = perFrame(sdl::drawCounts.pixelsBlended);
+    state.counters["turns_made"] = perFrame(sdl::drawCounts.turnsMade);
 }
 
 }  // namespace zx::bench

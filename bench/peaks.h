@@ -5,10 +5,11 @@
 
 #include "busy_scene.h"
 
-#include "play/game.h"
 #include "app/records.h"
+#include "gfx/sprites.h"
+#include "platform/platform.h"
+#include "play/game.h"
 #include "play/replay_run.h"
-#include "render/render.h"
 #include "world/game_values.h"
 #include "world/objects.h"
 
@@ -18,8 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,12 +66,12 @@ inline bool readArgs(const std::string& file, ReplayRun& run) {
 
 inline std::vector<Golden> stageClearGoldens() {
     std::vector<Golden> goldens;
-    const std::regex named("stage([0-9]+)_clear_.*");
     for (const auto& e : std::filesystem::directory_iterator(ZX_BENCH_DATA)) {
-        std::smatch m;
         std::string name = e.path().stem().string();
-        if (e.path().extension() != ".args" || !std::regex_match(name, m, named)) continue;
-        Golden g{name, std::stoi(m[1]), {}};
+        int stage = 0;
+        char rest = 0;
+        if (e.path().extension() != ".args" || std::sscanf(name.c_str(), "stage%d_clear_%c", &stage, &rest) != 2) continue;
+        Golden g{name, stage, {}};
         if (!readArgs(e.path().string(), g.run)) {
             std::fprintf(stderr, "%s: arguments not understood\n", e.path().c_str());
             continue;
@@ -107,6 +106,19 @@ inline void playGolden(const Golden& g, const std::function<bool(int32_t)>& fram
     playReplay(run);
 }
 
+// Starts the kit in the middle of a game played without it, with the pictures the game has asked
+// for: from here on its frames are drawn. False when the kit cannot start.
+inline bool startDrawing() {
+    useWindowedMode();
+    if (startKit() == -1) return false;
+    setScreenMode(SCREEN_W, SCREEN_H, 32, 60);
+    setDrawTargetBack();
+    loadSharedImages();
+    loadedStage = 0;  // the stage's pictures were asked for while there was nothing to load them into
+    loadStageImages(stageNumber);
+    return true;
+}
+
 struct Peak {
     int32_t frame = 0;  // counted from the game's start
     int objects = 0;
@@ -124,18 +136,5 @@ inline Peak findPeak(const Golden& g) {
     });
     return peak;
 }
-
-// What the render pass changes as it draws (the ship's aura, the flash, the results clock), so
-// that one frame can be drawn again and again as it was.
-struct DrawnState {
-    GameObject ship = zx::ship();
-    int32_t flash = flashAlpha;
-    int32_t clearTimer = stageClearTimer;
-    void restore() const {
-        zx::ship() = ship;
-        flashAlpha = flash;
-        stageClearTimer = clearTimer;
-    }
-};
 
 }  // namespace zx::bench

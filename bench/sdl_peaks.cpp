@@ -7,7 +7,6 @@
 #include "frame_counters.h"
 #include "peaks.h"
 
-#include "gfx/sprites.h"
 #include "platform/platform.h"
 #include "play/state_hash.h"
 
@@ -24,39 +23,46 @@ using namespace zx;
 // play leaves it.
 constexpr int32_t FRAMES_DRAWN_BEFORE = 60;
 
-bool startDrawing() {
-    useWindowedMode();
-    if (startKit() == -1) return false;
-    setScreenMode(SCREEN_W, SCREEN_H, 32, 60);
-    setDrawTargetBack();
-    loadSharedImages();
-    loadedStage = 0;  // the stage's pictures were asked for while there was nothing to load them into
-    loadStageImages(stageNumber);
-    return true;
-}
-
 void measureRender(benchmark::State& state) {
     const bench::DrawnState drawn;
     const uint64_t hash = stateHash();
     sdl::drawCounts = {};
-    bench::FrameShare share;
+    bench::FrameShare share, shown;
     for (auto _ : state) {
         share.time(renderFrame);
         state.PauseTiming();
         drawn.restore();
-        clearScreen();
+        shown.time([] {
+            flipScreen();
+            clearScreen();
+        });
         state.ResumeTiming();
     }
     if (stateHash() != hash) state.SkipWithError("the render pass changed state that the benchmark does not restore");
     bench::drawCounters(state);
     state.counters["frame_percent"] = share.percent();
+    state.counters["flip_percent"] = shown.percent();
 }
 
+// The peak frame drawn again and again; and the frames before it as played, whole (simulation,
+// render pass and the frame end with its flip), with the turned pictures they made.
 void BM_BossPeakRender(benchmark::State& state, const bench::Golden& g, bench::Peak peak) {
     bool drawing = false;
+    bench::FrameShare played, playedWall(CLOCK_MONOTONIC);
+    sdl::DrawCounts beforePeak;
     bench::playGolden(g, [&](int32_t frame) {
-        if (frame == peak.frame - FRAMES_DRAWN_BEFORE) drawing = startDrawing();
-        if (frame < peak.frame) return true;
+        if (frame == peak.frame - FRAMES_DRAWN_BEFORE) {
+            drawing = bench::startDrawing();
+            sdl::drawCounts = {};
+        }
+        if (frame < peak.frame) {
+            if (drawing) {
+                played.lap();
+                playedWall.lap();
+            }
+            return true;
+        }
+        beforePeak = sdl::drawCounts;
         if (drawing) measureRender(state);
         return false;
     });
@@ -68,6 +74,9 @@ void BM_BossPeakRender(benchmark::State& state, const bench::Golden& g, bench::P
     endKit();
     state.counters["objects"] = peak.objects;
     state.counters["peak_frame"] = peak.frame;
+    state.counters["played_frame_percent"] = played.lapPercent();
+    state.counters["played_frame_wall_percent"] = playedWall.lapPercent();
+    state.counters["played_turns_made"] = static_cast<double>(beforePeak.turnsMade) / FRAMES_DRAWN_BEFORE;
 }
 
 void BM_BossPeakSimulation(benchmark::State& state, const bench::Golden& g, bench::Peak peak) {

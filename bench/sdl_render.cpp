@@ -1,5 +1,6 @@
-// The render pass of a busy stage-1 scene drawn by the SDL software renderer into its offscreen
-// picture, with the generated art. Run from the game folder (data/) with a display.
+// The render pass of a busy stage-1 scene drawn through the SDL platform into its 640 x 480
+// picture, on the software renderer unless SDL_RENDER_DRIVER names another, with the generated art.
+// Run from the game folder (data/) with a display.
 #include "busy_scene.h"
 #include "draw_counters.h"
 #include "frame_counters.h"
@@ -17,24 +18,31 @@ namespace {
 
 using namespace zx;
 
+// The scene's frame drawn again and again as it was, and the flip that shows it each time.
 void BM_RenderPass(benchmark::State& state) {
+    const bench::DrawnState drawn;
     sdl::drawCounts = {};
-    bench::FrameShare share;
+    bench::FrameShare share, shown;
     for (auto _ : state) {
         share.time(renderFrame);
         state.PauseTiming();
-        clearScreen();
+        drawn.restore();
+        shown.time([] {
+            flipScreen();
+            clearScreen();
+        });
         state.ResumeTiming();
     }
     bench::drawCounters(state);
     state.counters["frame_percent"] = share.percent();
+    state.counters["flip_percent"] = shown.percent();
 }
 BENCHMARK(BM_RenderPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     if (startKit() == -1) {
         std::printf("skipped: no display\n");
         return 0;

@@ -1,14 +1,10 @@
-// Images and drawing into the 640 x 480 picture.
+// Drawing into the 640 x 480 picture: images, boxes and circles.
 #include "platform/platform.h"
-#include "platform/sdl/sdl_files.h"
+#include "platform/sdl/sdl_images.h"
 #include "platform/sdl/sdl_kit.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -16,21 +12,10 @@ namespace zx {
 
 namespace {
 
-// A loaded sheet and every cut of it share one texture, which lives while any of them does.
-struct Image {
-    std::shared_ptr<SDL_Texture> texture;
-    SDL_Rect source;
-};
+using sdl::Image;
 
-std::map<ImageHandle, Image> images;
-ImageHandle nextImage = 1;
 int blendMode = BLEND_NONE;
 int blendParam = 255;
-
-const Image* findImage(ImageHandle handle) {
-    auto it = images.find(handle);
-    return it == images.end() ? nullptr : &it->second;
-}
 
 Uint8 strength() {
     return blendMode == BLEND_NONE ? 255 : static_cast<Uint8>(std::clamp(blendParam, 0, 255));
@@ -43,22 +28,6 @@ SDL_BlendMode blendFor(bool image) {
     case BLEND_ADD: return SDL_BLENDMODE_ADD;
     default: return image ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     }
-}
-
-void prepareTexture(SDL_Texture* texture) {
-    SDL_SetTextureBlendMode(texture, blendFor(true));
-    SDL_SetTextureAlphaMod(texture, strength());
-}
-
-SDL_Color colourOf(uint32_t colour) {
-    return SDL_Color{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
-                     strength()};
-}
-
-void prepareColour(uint32_t colour) {
-    SDL_Color c = colourOf(colour);
-    SDL_SetRenderDrawBlendMode(sdl::renderer, blendFor(false));
-    SDL_SetRenderDrawColor(sdl::renderer, c.r, c.g, c.b, c.a);
 }
 
 void drawn() {
@@ -76,6 +45,39 @@ void count(int sdlCalls, bool blended, int64_t area) {
     ++sdl::drawCounts.draws;
     sdl::drawCounts.sdlCalls += sdlCalls;
     if (blended) sdl::drawCounts.pixelsBlended += area;
+}
+
+// Blits part of a texture with its top left at (x, y). Opaque pixels copied land as they would
+// blended at full strength, and SDL copies far faster than it blends.
+void blit(sdl::Texture& texture, const SDL_Rect& part, int x, int y, bool opaque) {
+    bool copied = opaque && blendFor(true) == SDL_BLENDMODE_BLEND && strength() == 255;
+    texture.use(copied ? SDL_BLENDMODE_NONE : blendFor(true), strength());
+    SDL_Rect where{x, y, part.w, part.h};
+    SDL_RenderCopy(sdl::renderer, texture.get(), &part, &where);
+    count(1, !copied, areaOnPicture(x, y, part.w, part.h));
+}
+
+// Fully transparent pixels change nothing in any blend, so only the part of a picture that shows
+// is blitted; an opaque picture is copied whole.
+void blitShown(sdl::Texture& texture, const SDL_Rect& source, const sdl::Coverage& c, int x, int y) {
+    if (c.opaque) {
+        blit(texture, source, x, y, true);
+    } else if (c.inked.w > 0) {
+        blit(texture, c.inked, x + c.inked.x - source.x, y + c.inked.y - source.y, false);
+    } else {
+        count(0, false, 0);
+    }
+}
+
+SDL_Color colourOf(uint32_t colour) {
+    return SDL_Color{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
+                     strength()};
+}
+
+void prepareColour(uint32_t colour) {
+    SDL_Color c = colourOf(colour);
+    SDL_SetRenderDrawBlendMode(sdl::renderer, blendFor(false));
+    SDL_SetRenderDrawColor(sdl::renderer, c.r, c.g, c.b, c.a);
 }
 
 // Enough rim points that the polygon's edge strays from the true circle by well under a pixel.
@@ -119,12 +121,6 @@ void fillRing(float cx, float cy, float inner, float outer, SDL_Color colour, in
 
 }  // namespace
 
-namespace sdl {
-
-void releaseImages() { images.clear(); }
-
-}  // namespace sdl
-
 void setDrawTargetBack() { sdl::drawingToFront = false; }
 
 void clearScreen() {
@@ -135,74 +131,56 @@ void clearScreen() {
     drawn();
 }
 
-ImageHandle loadImage(const char* path) {
-    if (sdl::renderer == nullptr || path == nullptr) return -1;
-    if (!sdl::pictureMayLoad(path)) return -1;
-    // IMG_Load tells the format from the content, whatever the file is called.
-    SDL_Surface* surface = IMG_Load(path);
-    if (surface == nullptr) {
-        sdl::reportLoadFailure(path, IMG_GetError());
-        return -1;
-    }
-    if (!sdl::decodedPictureAllowed(path, surface->w, surface->h)) {
-        SDL_FreeSurface(surface);
-        return -1;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl::renderer, surface);
-    SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (texture == nullptr) return -1;
-    ImageHandle handle = nextImage++;
-    images[handle] = Image{std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture), whole};
-    return handle;
-}
-
-int loadImageGrid(const char* path, int count, int columns, int, int cellW, int cellH, ImageHandle* out) {
-    if (out == nullptr || count <= 0) return -1;
-    std::fill(out, out + count, -1);
-    if (columns <= 0) return -1;
-    ImageHandle sheet = loadImage(path);
-    if (sheet <= 0) return -1;
-    for (int i = 0; i < count; ++i) out[i] = cutImage(cellW * (i % columns), cellH * (i / columns), cellW, cellH, sheet);
-    // The cells keep the texture alive; the sheet itself has no handle of its own to the game.
-    freeImage(sheet);
-    return 0;
-}
-
-ImageHandle cutImage(int x, int y, int w, int h, ImageHandle sheet) {
-    const Image* parent = findImage(sheet);
-    if (parent == nullptr || w <= 0 || h <= 0) return -1;
-    Image cut{parent->texture, SDL_Rect{parent->source.x + x, parent->source.y + y, w, h}};
-    ImageHandle handle = nextImage++;
-    images[handle] = std::move(cut);
-    return handle;
-}
-
-void freeImage(ImageHandle handle) { images.erase(handle); }
-
-void freeAllImages() { images.clear(); }
-
 void drawImage(int x, int y, ImageHandle handle) {
-    const Image* img = findImage(handle);
+    const Image* img = sdl::findImage(handle);
     if (img == nullptr) return;
-    prepareTexture(img->texture.get());
-    SDL_Rect where{x, y, img->source.w, img->source.h};
-    SDL_RenderCopy(sdl::renderer, img->texture.get(), &img->source, &where);
-    count(1, true, areaOnPicture(x, y, where.w, where.h));
+    sdl::Texture& texture = img->sheet->texture;
+    if (sdl::drawDirect) {
+        blit(texture, img->source, x, y, false);
+    } else {
+        blitShown(texture, img->source, img->coverage, x, y);
+    }
     drawn();
 }
 
 void drawImageRotated(int cx, int cy, double scale, double angle, ImageHandle handle) {
-    const Image* img = findImage(handle);
+    const Image* img = sdl::findImage(handle);
     if (img == nullptr || !(scale > 0)) return;
-    prepareTexture(img->texture.get());
+    sdl::Texture& texture = img->sheet->texture;
     float w = static_cast<float>(img->source.w * scale), h = static_cast<float>(img->source.h * scale);
     SDL_FRect where{cx - w / 2, cy - h / 2, w, h};
     // SDL turns clockwise on screen too, in degrees.
-    SDL_RenderCopyExF(sdl::renderer, img->texture.get(), &img->source, &where, angle * 180 / std::numbers::pi,
-                      nullptr, SDL_FLIP_NONE);
+    double degrees = angle * 180 / std::numbers::pi;
     double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
     double bw = w * c + h * s, bh = w * s + h * c;
+    if (!sdl::drawDirect) {
+        // SDL draws the corner of the rectangle where its coordinates round to, toward zero; an
+        // unturned picture at its own size is a plain blit there.
+        int x = static_cast<int>(where.x), y = static_cast<int>(where.y);
+        bool turned = static_cast<int>(degrees / 360) != degrees / 360;
+        if (!turned && static_cast<int>(w) == img->source.w && static_cast<int>(h) == img->source.h) {
+            blitShown(texture, img->source, img->coverage, x, y);
+            drawn();
+            return;
+        }
+        // Nothing of it reaches the picture: SDL would draw nothing.
+        if (areaOnPicture(cx - bw / 2 - 2, cy - bh / 2 - 2, bw + 4, bh + 4) == 0) {
+            count(0, false, 0);
+            return;
+        }
+        if (const sdl::Turned* t = sdl::turnedImage(handle, *img, scale, degrees, w, h)) {
+            if (t->texture != nullptr) {
+                blitShown(*t->texture, SDL_Rect{0, 0, t->texture->width(), t->texture->height()}, t->coverage,
+                          x + t->dx, y + t->dy);
+            } else {
+                count(0, false, 0);
+            }
+            drawn();
+            return;
+        }
+    }
+    texture.use(blendFor(true), strength());
+    SDL_RenderCopyExF(sdl::renderer, texture.get(), &img->source, &where, degrees, nullptr, SDL_FLIP_NONE);
     count(1, true, areaOnPicture(cx - bw / 2, cy - bh / 2, bw, bh));
     drawn();
 }

@@ -15,10 +15,11 @@ inline SDL_Texture* shown = nullptr;    // the picture the last flip showed; the
 // Until the first setDrawTargetBack each draw is shown at once (the start-up loading picture).
 inline bool drawingToFront = true;
 
-// What the drawing did, for benchmarks: the platform's draw calls, the SDL calls they made, and the
-// pixels they blended (the area each blended draw covers on the picture).
+// What the drawing did, for benchmarks: the platform's draw calls, the SDL calls they made, the
+// pixels they blended (the area each blended draw covers on the picture) and the turned pictures
+// made anew.
 struct DrawCounts {
-    int64_t draws = 0, sdlCalls = 0, pixelsBlended = 0;
+    int64_t draws = 0, sdlCalls = 0, pixelsBlended = 0, turnsMade = 0;
 };
 inline DrawCounts drawCounts;
 

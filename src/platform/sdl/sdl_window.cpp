@@ -2,6 +2,7 @@
 // and the way the picture reaches the screen: scaled sharp and kept 4:3, full screen on any
 // desktop, with or without a window manager, and saved as a screenshot on request.
 #include "platform/platform.h"
+#include "platform/sdl/sdl_images.h"
 #include "platform/sdl/sdl_kit.h"
 #include "platform/sdl/sdl_mapping.h"
 
@@ -213,18 +214,41 @@ SDL_Texture* createPicture() {
     return texture;
 }
 
+// An OpenGL renderer on a machine without a GPU driver rasterizes on the processor, and draws the
+// game many times slower than SDL's software renderer, for which the platform draws.
+bool rasterizedInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
+    if (name == nullptr) return false;
+    for (const char* rasterizer : {"llvmpipe", "softpipe", "swrast"}) {
+        if (std::strstr(name, rasterizer) != nullptr) return true;
+    }
+    return false;
+}
+
 // A full-screen start opens hidden and shows itself once it covers the screen.
 bool createDisplay() {
     Uint32 flags = kit.windowed ? (kit.resizable ? SDL_WINDOW_RESIZABLE : 0) : SDL_WINDOW_HIDDEN;
     sdl::window = SDL_CreateWindow(kit.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W,
                                    SCREEN_H, flags);
     if (sdl::window == nullptr) return false;
-    // No vsync: the frame end holds its own 17 ms pace.
+    // No vsync: the frame end holds its own 17 ms pace. A renderer asked for by name
+    // (SDL_RENDER_DRIVER) is kept whatever it runs on.
     sdl::renderer = SDL_CreateRenderer(sdl::window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (sdl::renderer != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && rasterizedInSoftware(sdl::renderer)) {
+        SDL_DestroyRenderer(sdl::renderer);
+        sdl::renderer = nullptr;
+    }
     if (sdl::renderer == nullptr) {
         sdl::renderer = SDL_CreateRenderer(sdl::window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (sdl::renderer == nullptr) return false;
+    SDL_RendererInfo info;
+    sdl::drawDirect = SDL_GetRendererInfo(sdl::renderer, &info) != 0 || std::strcmp(info.name, "software") != 0;
     sdl::shown = createPicture();
     sdl::picture = createPicture();
     if (sdl::picture == nullptr || sdl::shown == nullptr) return false;
@@ -274,6 +298,9 @@ void setWindowTitle(const char* title) {
 int startKit() {
     if (sdl::window != nullptr) return 0;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer shows its picture straight through the window system, not by way of a
+    // second, OpenGL, renderer: with no GPU that costs more than drawing the frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return -1;
     if (!onScreen() || !createDisplay()) {
         destroyDisplay();
