@@ -1,16 +1,15 @@
 // One whole simulated frame (world update, every manager, the render pass into the headless
-// platform, the frame end) on a busy stage-1 scene and at the busiest moment of each boss fight
-// that a golden replay clears; and a replay played at full speed.
-#include "boss_scene.h"
+// platform, the frame end) on a busy stage-1 scene and around each golden's boss peak; and a
+// replay played at full speed.
 #include "busy_scene.h"
+#include "frame_counters.h"
+#include "peaks.h"
 
 #include "platform/headless.h"
 #include "play/replay_run.h"
 #include "world/input.h"
 
 #include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace {
 
@@ -21,38 +20,34 @@ void BM_BusyFrame(benchmark::State& state) {
     headless::setRequireFiles(false);
     headless::setFrameHook([](int) { headless::setPad(INPUT_FIRE | (INPUT_UP * ((stageFrame / 40) % 2))); });
     bench::startBusyScene();
+    bench::FrameShare share;
     for (auto _ : state) {
-        runFrame();
+        share.time(runFrame);
         state.PauseTiming();
         stageEnded = 0;
         hurtTimer = 1000000;
         bench::topUp();
         state.ResumeTiming();
     }
+    state.counters["frame_percent"] = share.percent();
     clearAllLists();
 }
 BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMicrosecond);
 
-// The frames around a boss fight's busiest one, as the stage's golden replay plays them.
-void BM_BossFightFrame(benchmark::State& state, const bench::StageGolden& g) {
+// The frames around a golden's boss peak, as the golden plays them.
+void BM_BossFightFrame(benchmark::State& state, const bench::Golden& g, bench::Peak peak) {
     headless::reset();
     headless::setRequireFiles(false);
-    int objects = 0;
-    int32_t busiest = bench::busiestBossFrame(g, &objects);
-    bench::replayStageTo(g, busiest - state.max_iterations / 2);
-    for (auto _ : state) runFrame();
-    state.counters["objects_at_peak"] = objects;
-    state.counters["peak_frame"] = busiest;
-    clearAllLists();
+    bench::FrameShare share;
+    bench::playGolden(g, [&](int32_t frame) {
+        if (frame < peak.frame - state.max_iterations / 2) return true;
+        for (auto _ : state) share.time(runFrame);
+        return false;
+    });
+    state.counters["frame_percent"] = share.percent();
+    state.counters["objects_at_peak"] = peak.objects;
+    state.counters["peak_frame"] = peak.frame;
 }
-
-const bool bossFightsRegistered = [] {
-    for (const bench::StageGolden& g : bench::stageGoldens()) {
-        std::string name = "BM_BossFightFrame/stage" + std::to_string(g.stage);
-        benchmark::RegisterBenchmark(name.c_str(), BM_BossFightFrame, g)->Unit(benchmark::kMicrosecond)->Iterations(120);
-    }
-    return true;
-}();
 
 // The golden pilot's replay, simulated and rendered headless as zx_replay does.
 void BM_ReplayFramesPerSecond(benchmark::State& state) {
@@ -72,4 +67,17 @@ BENCHMARK(BM_ReplayFramesPerSecond)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    headless::setRequireFiles(false);
+    for (const bench::Golden& g : bench::stageClearGoldens()) {
+        bench::Peak peak = bench::findPeak(g);
+        if (peak.objects == 0) continue;
+        benchmark::RegisterBenchmark(("BM_BossFightFrame/" + g.name).c_str(), BM_BossFightFrame, g, peak)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(120);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,32 +37,6 @@ inline int onScreen() {
     return n;
 }
 
-// The zx_replay arguments a golden's .args holds.
-inline bool readArgs(const std::string& file, ReplayRun& run) {
-    std::ifstream in(file);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    for (size_t i = 0; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        size_t left = words.size() - i - 1;
-        if (w == "--difficulty" && left >= 1) {
-            run.difficulty = std::stoi(words[++i]);
-        } else if (w == "--practice" && left >= 3) {
-            run.practice = true;
-            run.practiceStage = std::stoi(words[++i]);
-            run.practiceLevel = std::stoi(words[++i]);
-            run.practiceWeapon = std::stoi(words[++i]);
-        } else if (w == "--frames" && left >= 1) {
-            run.frameLimit = std::stoi(words[++i]);
-        } else if (w == "--hash-every" && left >= 1) {
-            ++i;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 inline std::vector<Golden> stageClearGoldens() {
     std::vector<Golden> goldens;
     for (const auto& e : std::filesystem::directory_iterator(ZX_BENCH_DATA)) {
@@ -71,12 +44,18 @@ inline std::vector<Golden> stageClearGoldens() {
         int stage = 0;
         char rest = 0;
         if (e.path().extension() != ".args" || std::sscanf(name.c_str(), "stage%d_clear_%c", &stage, &rest) != 2) continue;
-        Golden g{name, stage, {}};
-        if (!readArgs(e.path().string(), g.run)) {
-            std::fprintf(stderr, "%s: arguments not understood\n", e.path().c_str());
+        std::string text;
+        readWholeFile(e.path().c_str(), text);
+        // Read as zx_replay reads them; the benchmarks need no hash series.
+        std::vector<std::string> words{name + ".dat"};
+        for (std::string& w : splitArgs(text)) words.push_back(w);
+        ReplayArgs args = parseReplayArgs(words);
+        if (!args.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", e.path().c_str(), args.error.c_str());
             continue;
         }
-        goldens.push_back(g);
+        args.run.hashEvery = 0;
+        goldens.push_back(Golden{name, stage, args.run});
     }
     std::sort(goldens.begin(), goldens.end(), [](const Golden& a, const Golden& b) { return a.name < b.name; });
     return goldens;
@@ -96,8 +75,9 @@ inline void playGolden(const Golden& g, const std::function<bool(int32_t)>& fram
             escapeRequested = 1;
         }
     } watch(frameDone);
-    if (!readReplayFile((std::string(ZX_BENCH_DATA) + "/" + g.name + ".dat").c_str())) {
-        std::fprintf(stderr, "cannot read the replay of %s\n", g.name.c_str());
+    std::string why = readReplayFile((std::string(ZX_BENCH_DATA) + "/" + g.name + ".dat").c_str());
+    if (!why.empty()) {
+        std::fprintf(stderr, "cannot read the replay of %s: %s\n", g.name.c_str(), why.c_str());
         return;
     }
     soundEnabled = 0;
