@@ -69,13 +69,11 @@ BENCHMARK(BM_ReplayFramesPerSecond)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     headless::setRequireFiles(false);
-    for (const bench::Golden& g : bench::stageClearGoldens()) {
-        bench::Peak peak = bench::findPeak(g);
-        if (peak.objects == 0) continue;
+    bench::forEachPeak([](const bench::Golden& g, bench::Peak peak) {
         benchmark::RegisterBenchmark(("BM_BossFightFrame/" + g.name).c_str(), BM_BossFightFrame, g, peak)
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(120);
-    }
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -117,4 +117,16 @@ inline Peak findPeak(const Golden& g) {
     return peak;
 }
 
+// Each golden with a boss fight in the stage it clears, and its peak.
+inline void forEachPeak(const std::function<void(const Golden&, Peak)>& each) {
+    for (const Golden& g : stageClearGoldens()) {
+        Peak peak = findPeak(g);
+        if (peak.objects == 0) {
+            std::fprintf(stderr, "%s: no boss fight in stage %d\n", g.name.c_str(), g.stage);
+            continue;
+        }
+        each(g, peak);
+    }
+}
+
 }  // namespace zx::bench

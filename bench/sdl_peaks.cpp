@@ -3,12 +3,11 @@
 // SDL_RENDER_DRIVER names another; and the simulation of the same frame. Both as a share of the
 // 17 ms frame, with the objects on screen, the draws and the pixels blended. Run from the game
 // folder (data/ below it).
-#include "draw_counters.h"
 #include "frame_counters.h"
 #include "peaks.h"
+#include "redraw.h"
 
 #include "platform/platform.h"
-#include "play/state_hash.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,27 +21,6 @@ using namespace zx;
 // Frames drawn through SDL before the peak, so that what the platform keeps between frames is as
 // play leaves it.
 constexpr int32_t FRAMES_DRAWN_BEFORE = 60;
-
-void measureRender(benchmark::State& state) {
-    const bench::DrawnState drawn;
-    const uint64_t hash = stateHash();
-    sdl::drawCounts = {};
-    bench::FrameShare share, shown;
-    for (auto _ : state) {
-        share.time(renderFrame);
-        state.PauseTiming();
-        drawn.restore();
-        shown.time([] {
-            flipScreen();
-            clearScreen();
-        });
-        state.ResumeTiming();
-    }
-    if (stateHash() != hash) state.SkipWithError("the render pass changed state that the benchmark does not restore");
-    bench::drawCounters(state);
-    state.counters["frame_percent"] = share.percent();
-    state.counters["flip_percent"] = shown.percent();
-}
 
 // The peak frame drawn again and again; and the frames before it as played, whole (simulation,
 // render pass and the frame end with its flip), with the turned pictures they made.
@@ -63,7 +41,7 @@ void BM_BossPeakRender(benchmark::State& state, const bench::Golden& g, bench::P
             return true;
         }
         beforePeak = sdl::drawCounts;
-        if (drawing) measureRender(state);
+        if (drawing) bench::redraw(state);
         return false;
     });
     if (!drawing) {
@@ -101,18 +79,13 @@ void BM_BossPeakSimulation(benchmark::State& state, const bench::Golden& g, benc
 
 int main(int argc, char** argv) {
     setenv("SDL_RENDER_DRIVER", "software", 0);
-    for (const bench::Golden& g : bench::stageClearGoldens()) {
-        bench::Peak peak = bench::findPeak(g);
-        if (peak.objects == 0) {
-            std::fprintf(stderr, "%s: no boss fight in stage %d\n", g.name.c_str(), g.stage);
-            continue;
-        }
+    bench::forEachPeak([](const bench::Golden& g, bench::Peak peak) {
         benchmark::RegisterBenchmark(("BM_BossPeakRender/" + g.name).c_str(), BM_BossPeakRender, g, peak)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("BM_BossPeakSimulation/" + g.name).c_str(), BM_BossPeakSimulation, g, peak)
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(10);
-    }
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

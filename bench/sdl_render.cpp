@@ -2,8 +2,7 @@
 // picture, on the software renderer unless SDL_RENDER_DRIVER names another, with the generated art.
 // Run from the game folder (data/) with a display.
 #include "busy_scene.h"
-#include "draw_counters.h"
-#include "frame_counters.h"
+#include "redraw.h"
 
 #include "gfx/sprites.h"
 #include "platform/platform.h"
@@ -18,25 +17,7 @@ namespace {
 
 using namespace zx;
 
-// The scene's frame drawn again and again as it was, and the flip that shows it each time.
-void BM_RenderPass(benchmark::State& state) {
-    const bench::DrawnState drawn;
-    sdl::drawCounts = {};
-    bench::FrameShare share, shown;
-    for (auto _ : state) {
-        share.time(renderFrame);
-        state.PauseTiming();
-        drawn.restore();
-        shown.time([] {
-            flipScreen();
-            clearScreen();
-        });
-        state.ResumeTiming();
-    }
-    bench::drawCounters(state);
-    state.counters["frame_percent"] = share.percent();
-    state.counters["flip_percent"] = shown.percent();
-}
+void BM_RenderPass(benchmark::State& state) { bench::redraw(state); }
 BENCHMARK(BM_RenderPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
