@@ -1,7 +1,9 @@
 // The frame as it stands drawn through SDL again and again, as it was (bench::DrawnState), with the
 // flip that shows it each time. Reports per frame: the render pass's share of the 17 ms frame
 // (frame_percent) and the flip's (flip_percent), the platform's draw calls, the SDL calls they
-// made, the pixels they blended and the turned pictures made anew.
+// made, the pixels they blended and the turned pictures made anew. An OpenGL renderer hands the
+// drawing to its rasterizer, which finishes it when the picture is shown: there the flip holds
+// most of the frame's cost.
 #pragma once
 
 #include "busy_scene.h"
@@ -24,7 +26,11 @@ inline void redraw(benchmark::State& state) {
     sdl::drawCounts = {};
     FrameShare share, shown;
     for (auto _ : state) {
-        share.time(renderFrame);
+        // A batching renderer only queues the draws; they are done when flushed.
+        share.time([] {
+            renderFrame();
+            SDL_RenderFlush(sdl::renderer);
+        });
         state.PauseTiming();
         drawn.restore();
         shown.time([] {

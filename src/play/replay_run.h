@@ -4,9 +4,9 @@
 // file means what it means to the tool.
 #pragma once
 
-#include <cstdint>
 #include "play/game.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
