@@ -25,6 +25,10 @@ void stackedRider(GameObject& e);      // kind 17, stage 2
 void rockRider(GameObject& e);         // kind 13, stage 3
 void launchingRider(GameObject& e);    // kind 29
 void splittingCarrier(GameObject& e);  // kind 3
+// The path riders share, also flown by the stage-2 cruisers: glide in until the baseline (work4)
+// lies inside the band (work1), settle, leave left; a sine bob of the amplitude on top, and the
+// ground carries it left. work0 is the step: 0 gliding, 1 settled, 2 leaving.
+void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery);
 
 // Spawners, drop points and small drop-ins (spawners.cpp).
 void carrierDropPoint(GameObject& e);    // kind 9
@@ -63,5 +67,8 @@ void twinHullCruiser(GameObject& e);  // kind 28, stage 6
 
 // The twin warships of stage 4 (warships.cpp).
 void twinWarship(GameObject& e);  // kinds 27 and 28, stage 4
+
+// Heavy enemies (heavies.cpp).
+void fanCruiser(GameObject& e);  // kind 16, stage 2
 
 }  // namespace zx

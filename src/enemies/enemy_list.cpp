@@ -76,6 +76,7 @@ constexpr std::array<KindRow<EnemyHandler>, KINDS> ENEMY_KINDS = [] {
     t[14][4] = {heavyRaider};
     everyStage(t[15], lightTurretShip);
     t[28][5] = {twinHullCruiser};
+    t[16][1] = {fanCruiser};
     return t;
 }();
 
