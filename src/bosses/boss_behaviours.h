@@ -40,6 +40,21 @@ void smallDropPod(GameObject& b);         // kind 18, every stage
 // Stage 4: attachments of the battleship.
 void stage4RotaryGun(GameObject& p);    // kind 6
 void stage4AimedBattery(GameObject& p);  // kind 7
+// Stage 2 (stage2_boss.cpp): boss list.
+void stage2Body(GameObject& b);           // kind 1
+void stage2FreePod(GameObject& b);        // kinds 2, 8 and 9
+void stage2MidBoss(GameObject& b);        // kind 5
+void stage2MidBossSecond(GameObject& b);  // kind 6
+void stage2Cruiser(GameObject& b);        // kind 10
+void stage2HomingMissile(GameObject& b);  // kind 11
+// Stage 2: attachments of the body and the mid-boss.
+void stage2ArmourGun(GameObject& p);  // kind 1
+void stage2FrontPod(GameObject& p);   // kind 2
+void stage2RearPod(GameObject& p);    // kind 3
+void stage2LowerPod(GameObject& p);   // kind 4
+void stage2GunPod(GameObject& p);     // kinds 5 and 6
+void stage2Cannon(GameObject& p);     // kind 7
+void stage2Launcher(GameObject& p);   // kind 8
 
 // Attachments of several stages (boss_parts.cpp).
 void plainMount(GameObject& p);

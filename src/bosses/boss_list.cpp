@@ -29,19 +29,21 @@ constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
     std::array<KindRow<BossHandler>, KINDS> t{};
     everyStage(t[1], nullptr, NEVER_LEAVES);
     t[1][0].run = stage1Body;
+    t[1][1].run = stage2Body;
     t[1][3].run = stage4Body;
     everyStage(t[2], nullptr, 320);
+    t[2][1].run = stage2FreePod;
     everyStage(t[3], approachingGunship);
     everyStage(t[4], approachingEscort);
-    t[5] = {{{stage1MidBoss, 320}, {nullptr, 320}, {nullptr, 320}, {stage4MidBoss, 320}, {nullptr, 600},
+    t[5] = {{{stage1MidBoss, 320}, {stage2MidBoss, 320}, {nullptr, 320}, {stage4MidBoss, 320}, {nullptr, 600},
              {nullptr, 320}}};
-    t[6] = {{{stage1MidBossSecond, 320}, {nullptr, 320}, {nullptr, 320}, {stage4MidBossWalker, 320}, {nullptr, 500},
-             {nullptr, 320}}};
+    t[6] = {{{stage1MidBossSecond, 320}, {stage2MidBossSecond, 320}, {nullptr, 320}, {stage4MidBossWalker, 320},
+             {nullptr, 500}, {nullptr, 320}}};
     everyStage(t[7], droppedMissile);
-    t[8] = {{{stage1ArmMissile}, {nullptr, 320}, {}, {stage4Bomb}, {}, {}}};
-    t[9] = {{{stage1Pod}, {nullptr, 320}, {}, {stage4Emitter}, {}, {}}};
-    t[10] = {{{}, {}, {}, {}, {nullptr, 320}, {}}};
-    t[11] = {{{}, {}, {}, {stage4DropPod, 320}, {nullptr, 320}, {}}};
+    t[8] = {{{stage1ArmMissile}, {stage2FreePod, 320}, {}, {stage4Bomb}, {}, {}}};
+    t[9] = {{{stage1Pod}, {stage2FreePod, 320}, {}, {stage4Emitter}, {}, {}}};
+    t[10] = {{{}, {stage2Cruiser}, {}, {}, {nullptr, 320}, {}}};
+    t[11] = {{{}, {stage2HomingMissile}, {}, {stage4DropPod, 320}, {nullptr, 320}, {}}};
     everyStage(t[12], recedingWreck);
     t[13] = {{{}, {}, {}, {stage4Battleship, 320}, {nullptr, 320}, {}}};
     everyStage(t[14], nullptr, 160);

@@ -26,6 +26,13 @@ constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     t[1][0] = {stage1FrontMount};
     t[2][0] = {stage1Turret, true};
     t[3][0] = {stage1Turret, true};
+    t[1][1] = {stage2ArmourGun};
+    t[2][1] = {stage2FrontPod};
+    t[3][1] = {stage2RearPod};
+    t[4][1] = {stage2LowerPod};
+    t[5][1] = t[6][1] = {stage2GunPod};
+    t[7][1] = {stage2Cannon};
+    t[8][1] = {stage2Launcher};
     t[7][2] = t[9][2] = {plainMount};
     t[4][3] = t[5][3] = t[8][3] = {plainMount};
     t[1][3] = {stage4TwinBattery};

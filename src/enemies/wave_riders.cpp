@@ -38,22 +38,6 @@ void rideWave(GameObject& e, int32_t amplitude) {
     scrollWithGround(e.x);
 }
 
-// The bob's phase steps on frames that are multiples of phaseEvery: one full bob in 64 steps.
-void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery) {
-    if (e.work0 == SETTLED) {
-        slowDownTo(e, 0, 2);
-        if (e.speed == 0 && e.x < 0) {
-            e.work0 = LEAVING;
-            e.baseAngle = 512;
-        }
-    } else if (e.work0 == LEAVING) {
-        speedUpTo(e, 40);
-    }
-    if (e.work0 == GLIDING && std::abs(e.work4) < px(e.work1)) e.work0 = SETTLED;
-    if (e.frame % phaseEvery == 0) e.work3 = (e.work3 + 16) % 1024;
-    rideWave(e, amplitude);
-}
-
 // A fresh rider of the same kind enters from the edge the dead one was nearer, when it died right of
 // fromX pixels.
 void returnRider(const GameObject& e, int32_t fromX, int32_t param) {
@@ -208,6 +192,22 @@ void splittingCarrier(GameObject& e) {
             f.work5 = f.y < 0 ? -1 : 1;
         },
         splittingCarrierAct, splitCarrier);
+}
+
+// The bob's phase steps on frames that are multiples of phaseEvery: one full bob in 64 steps.
+void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery) {
+    if (e.work0 == SETTLED) {
+        slowDownTo(e, 0, 2);
+        if (e.speed == 0 && e.x < 0) {
+            e.work0 = LEAVING;
+            e.baseAngle = 512;
+        }
+    } else if (e.work0 == LEAVING) {
+        speedUpTo(e, 40);
+    }
+    if (e.work0 == GLIDING && std::abs(e.work4) < px(e.work1)) e.work0 = SETTLED;
+    if (e.frame % phaseEvery == 0) e.work3 = (e.work3 + 16) % 1024;
+    rideWave(e, amplitude);
 }
 
 }  // namespace zx
