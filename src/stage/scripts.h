@@ -6,6 +6,7 @@
 namespace zx {
 
 extern const TimelineRow stage1Timeline;
+extern const TimelineRow stage2Timeline;
 extern const TimelineRow stage4Timeline;
 
 }  // namespace zx

@@ -28,7 +28,7 @@ TEST(StageScripts, RowsAreInTimeOrderAndEndInKindZero) {
 }
 
 TEST(StageScripts, StagesWithoutAScriptAreEmpty) {
-    for (int32_t stage : {2, 3, 5, 6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
+    for (int32_t stage : {3, 5, 6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
 }
 
 // What a stage's script holds, counted: the records by boss-list kind, enemy kind, gate and sign.
@@ -76,6 +76,11 @@ TEST(StageScripts, ScriptsMatchTheirOutlines) {
           {{1, 24}},
           // Three triples (portrait, name plate, message) and the warning.
           {{1, 1}, {2, 1}, {3, 1}, {4, 3}, {5, 1}, {6, 1}, {7, 1}, {8, 1}}}},
+        {2,
+         {168, 88, 480, {{1, 1}, {3, 2}, {5, 1}, {10, 4}},
+          {{1, 3}, {4, 4}, {6, 20}, {8, 6}, {9, 3}, {14, 14}, {15, 48}, {16, 26}, {17, 28}},
+          {{1, 5}, {2, 1}, {3, 5}},
+          {{2, 1}, {3, 1}, {4, 2}, {6, 1}, {7, 1}, {8, 1}}}},
         // Stage 4 opens with one triple and has no closing one: its boss brings up the alarm itself.
         {4,
          {227, 90, 470, {{1, 1}, {5, 1}, {13, 14}, {17, 9}},
@@ -131,6 +136,18 @@ TEST(StageScripts, StageOneHoldsItsSetRows) {
                               {100004, 5, -74, 0, 465}, {100007, -64, -103, 0, 465}}));
     const int n = recordCount(row);
     EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 475}, {1, -158, 496, 512, 475}}));
+    EXPECT_EQ(row[n - 1].kind, 1);
+}
+
+// The rows every stage shares close stage 2, and its cruisers enter where they are placed.
+TEST(StageScripts, StageTwoHoldsItsSetRows) {
+    const TimelineRow& row = stageTimeline(2);
+    EXPECT_TRUE(contains(row, {5, 380, 0, 512, 240}));
+    EXPECT_TRUE(contains(row, {10, 280, -300, 140, 306}));
+    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
+                              {100004, 5, -74, 0, 470}, {100007, -64, -103, 0, 470}}));
+    const int n = recordCount(row);
+    EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 480}, {1, 300, 496, 512, 480}}));
     EXPECT_EQ(row[n - 1].kind, 1);
 }
 
