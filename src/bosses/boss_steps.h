@@ -141,7 +141,29 @@ inline void burstNear(int32_t x, int32_t y, int32_t spanX, int32_t spanY, const 
     burstAt(x + px(dx), y + px(dy), b);
 }
 
-// Three bursts at random points within +-spread pixels.
+// A homing pod's flight (its leg in work0): it speeds up to cruise, homes in on the ship turning
+// by at most turn, and after its frame 600 flies straight on, faster; animFrame runs through cells.
+inline void homingFlight(GameObject& m, int32_t cruise, int32_t turn, int32_t cells) {
+    switch (m.work0) {
+    case 0:
+        if (speedUpTo(m, cruise, 2)) m.work0 = 1;
+        break;
+    case 1:
+        turnToShip(m, turn);
+        speedUpTo(m, cruise, 4);
+        break;
+    default:
+        speedUpTo(m, 50, 4);
+        break;
+    }
+    // After this frame's step: the frame that passes 600 still homes once.
+    if (m.frame > 600 && m.work0 < 2) m.work0 = 2;
+    moveAlong(m, m.angle);
+    advanceFrame(m);
+    animateOnFrame(m, 4, cells);
+}
+
+// Three bursts at random points within +-spread pixels (each point: the y draw, then the x draw).
 inline void tripleBurst(int32_t x, int32_t y, int32_t spread = 64) {
     for (const Burst& b : {BODY_BURST, LARGE_BURST, SMALL_BURST}) burstNear(x, y, spread, spread, b);
 }

@@ -489,26 +489,7 @@ void stage1Pod(GameObject& b) {
                       .turnsSprite = true});
         m.angle = 512;
     };
-    auto act = [](GameObject& m) {
-        switch (m.work0) {
-        case 0:
-            if (speedUpTo(m, 25, 2)) m.work0 = 1;
-            break;
-        case 1:
-            turnToShip(m, 6);
-            speedUpTo(m, 25, 4);
-            break;
-        default:
-            speedUpTo(m, 50, 4);
-            break;
-        }
-        // After this frame's step: the frame that passes 600 still homes once.
-        if (m.frame > 600 && m.work0 < 2) m.work0 = 2;
-        moveAlong(m, m.angle);
-        advanceFrame(m);
-        animateOnFrame(m, 4, 2);
-    };
-    runEnemy(b, start, act, BARE_BURST);
+    runEnemy(b, start, [](GameObject& m) { homingFlight(m, 25, 6, 2); }, BARE_BURST);
 }
 
 void stage1FrontMount(GameObject& p) {

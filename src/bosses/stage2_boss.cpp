@@ -830,25 +830,7 @@ void stage2HomingMissile(GameObject& b) {
         startBoss(m, {.hp = 600, .points = 0, .box1 = circleBox(16, -25, 0), .box2 = circleBox(16), .turnsSprite = true});
         m.angle = 512;
     };
-    auto act = [](GameObject& m) {
-        if (m.frame > 600 && m.work0 < 2) m.work0 = 2;
-        switch (m.work0) {
-        case 0:
-            if (speedUpTo(m, 23, 2)) m.work0 = 1;
-            break;
-        case 1:
-            turnToShip(m, 5);
-            speedUpTo(m, 23, 4);
-            break;
-        default:
-            speedUpTo(m, 50, 4);
-            break;
-        }
-        moveAlong(m, m.angle);
-        advanceFrame(m);
-        animateOnFrame(m, 4, 3);
-    };
-    runEnemy(b, start, act, BARE_BURST);
+    runEnemy(b, start, [](GameObject& m) { homingFlight(m, 23, 5, 3); }, BARE_BURST);
 }
 
 void stage2Cruiser(GameObject& c) { runEnemy(c, startCruiser, actCruiser, cruiserDying); }
