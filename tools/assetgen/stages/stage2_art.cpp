@@ -4,6 +4,8 @@
 #include "stages/stage_assets.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <algorithm>
 #include <tuple>
 #include <vector>
@@ -198,6 +200,116 @@ void scenery(cairo_t* cr, const Cell& c) {
     glowEllipse(cr, w / 2, h * 0.62, w * 0.46, h * 0.14, CLOUD_SHADE, 0.25);
 }
 
+// ---- The battleship's armament ----
+// The parts ride on the battleship and face left like it; each is a piece of one ship: white armour
+// with sky-blue decks and orange trim, gun barrels dark, muzzles where the game fires from.
+
+constexpr RGB ARMOUR = hex(0xe6edf6);
+constexpr RGB DECK = hex(0x5c7ca8);
+constexpr RGB TRIM = hex(0xff8a3d);
+constexpr RGB BARREL = hex(0x3a4658);
+constexpr RGB INK = hex(0x0c0a14);
+
+void barrel(cairo_t* cr, double x0, double y, double x1, double r) {
+    roundRect(cr, x0, y - r, x1 - x0, 2 * r, r * 0.6);
+    metal(cr, BARREL, y - r, y + r, INK, 1.1);
+    cairo_rectangle(cr, x0 - 1, y - r * 1.3, r * 1.2, 2.6 * r);
+    metal(cr, darken(BARREL, 0.3), y - r * 1.3, y + r * 1.3, INK, 1);
+}
+
+void armourPlate(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts, double y0, double y1, RGB c) {
+    polygon(cr, pts);
+    metal(cr, c, y0, y1, INK, 1.4);
+}
+
+// A turret: a domed housing with one or two barrels to the left.
+void deckTurret(cairo_t* cr, double x, double y, double r, int barrels) {
+    for (int b = 0; b < barrels; ++b) barrel(cr, x - r * 2.4, y - r * 0.2 + (b - (barrels - 1) * 0.5) * r * 0.5, x, r * 0.22);
+    cairo_arc(cr, x, y, r, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + r, y + r * 0.35);
+    cairo_line_to(cr, x - r, y + r * 0.35);
+    cairo_close_path(cr);
+    metal(cr, ARMOUR, y - r, y + r * 0.35, INK, 1.2);
+    cairo_rectangle(cr, x - r, y + r * 0.05, 2 * r, r * 0.18);
+    setColour(cr, TRIM);
+    cairo_fill(cr);
+}
+
+// Kind 1, 217 x 78: the long upper deck of the first configuration, a row of turrets along its
+// top and a heavy gun below the bow.
+void deckGuns(cairo_t* cr, double w, double h) {
+    double cy = h * 0.55;
+    armourPlate(cr, {{4, cy}, {30, cy - 16}, {w - 12, cy - 18}, {w - 3, cy - 4}, {w - 12, cy + 14}, {26, cy + 12}},
+                cy - 18, cy + 14, ARMOUR);
+    cairo_rectangle(cr, 24, cy - 2, w - 44, 4);
+    setColour(cr, TRIM);
+    cairo_fill(cr);
+    for (int k = 0; k < 4; ++k) {
+        cairo_rectangle(cr, 40 + k * 40, cy + 5, 22, 3);
+        setColour(cr, DECK);
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 5; ++k) deckTurret(cr, 46 + k * 32, cy - 18 - (k % 2) * 2, 9, 2);
+    barrel(cr, 8, cy + 17, 58, 3.2);
+    glow(cr, w - 8, cy, 10, hex(0x8fe8ff), 0.8);
+}
+
+// Kind 7, 189 x 105: the third configuration's heavy turret, twin cannons over a launcher slot.
+void heavyTurret(cairo_t* cr, double w, double h) {
+    double cy = h * 0.55;
+    barrel(cr, 4, cy - 26, w * 0.5, 6);
+    barrel(cr, 4, cy - 12, w * 0.5, 6);
+    barrel(cr, 10, cy + 12, w * 0.45, 4);
+    cairo_move_to(cr, w * 0.3, cy + 30);
+    cairo_curve_to(cr, w * 0.3, cy - 44, w * 0.95, cy - 50, w - 6, cy + 30);
+    cairo_close_path(cr);
+    metal(cr, ARMOUR, cy - 44, cy + 30, INK, 1.6);
+    cairo_rectangle(cr, w * 0.34, cy + 4, w * 0.6, 6);
+    setColour(cr, TRIM);
+    cairo_fill(cr);
+    roundRect(cr, w * 0.45, cy - 26, w * 0.3, 12, 5);
+    glassFill(cr, hex(0x5cc8ff), w * 0.45, cy - 26, w * 0.75, cy - 14);
+    cairo_new_path(cr);
+    for (int k = 0; k < 3; ++k) glow(cr, w * (0.5 + 0.12 * k), cy + 20, 4, hex(0xffd36b), 0.9);
+}
+
+// Kind 8, 71 x 201: the fourth configuration's missile rack, a tall tower of launch tubes with a
+// gun at its top.
+void missileRack(cairo_t* cr, double w, double h) {
+    armourPlate(cr, {{w * 0.18, 26}, {w * 0.82, 26}, {w * 0.9, h - 8}, {w * 0.1, h - 8}}, 26, h - 8, ARMOUR);
+    for (int k = 0; k < 6; ++k) {
+        double y = 40 + k * 24;
+        roundRect(cr, w * 0.26, y, w * 0.48, 16, 4);
+        metal(cr, DECK, y, y + 16, INK, 1);
+        glow(cr, w * 0.34, y + 8, 4, hex(0xffd36b), 0.8);
+    }
+    cairo_rectangle(cr, w * 0.14, h - 30, w * 0.72, 5);
+    setColour(cr, TRIM);
+    cairo_fill(cr);
+    deckTurret(cr, w * 0.55, 22, 12, 1);
+}
+
+// Kind 3, 77 x 31: the second configuration's bow cannon, a long barrel from an armoured mount.
+void bowCannon(cairo_t* cr, double w, double h) {
+    double cy = h / 2;
+    barrel(cr, 3, cy, w * 0.62, 4.5);
+    armourPlate(cr, {{w * 0.45, cy - 11}, {w - 4, cy - 8}, {w - 2, cy + 8}, {w * 0.45, cy + 11}}, cy - 11, cy + 11, ARMOUR);
+    cairo_rectangle(cr, w * 0.5, cy - 1.5, w * 0.42, 3);
+    setColour(cr, TRIM);
+    cairo_fill(cr);
+}
+
+bool sprite(cairo_t* cr, const Cell& c) {
+    if (c.role() != Role::bossPart) return false;
+    switch (c.row) {
+    case 1: deckGuns(cr, c.w, c.h); return true;
+    case 3: bowCannon(cr, c.w, c.h); return true;
+    case 7: heavyTurret(cr, c.w, c.h); return true;
+    case 8: missileRack(cr, c.w, c.h); return true;
+    default: return false;
+    }
+}
+
 void backdrop(cairo_t* cr, const Cell& c) {
     toSheetOrigin(cr, c);
     if (c.cut.sheet == Sheet::haikei2_1) {
@@ -218,7 +330,7 @@ const StageArt ART{
     .tagline = "Above the clouds, nowhere to hide",
     .backdrop = backdrop,
     .scenery = scenery,
-    .sprite = nullptr,
+    .sprite = sprite,
 };
 
 }  // namespace zx::art::stage2
