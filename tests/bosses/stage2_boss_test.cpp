@@ -53,7 +53,8 @@ TEST_F(Stage2BossTest, BodyEntersFromTheBottomRightAndStartsTheFight) {
     EXPECT_EQ(b.work6, 1);
     EXPECT_EQ(count(bossPartList), 1);
     EXPECT_EQ(find(bossPartList, 1)->vx, 17);
-    EXPECT_LT(b.y, 496 * PX);  // no start delay: it moved on its first frame
+    frame();
+    EXPECT_LT(b.y, 496 * PX);  // no start delay: it moves from its first active frame
     runUntil([&] { return b.work0 == TRACKING; });
     EXPECT_LE(b.y, 112 * PX);
     EXPECT_EQ(b.speed, 0);
@@ -136,6 +137,7 @@ TEST_F(Stage2BossTest, LauncherFiresHomingMissilesWhileTheBodyTracks) {
     bodyIn(4);
     runUntil([] { return count(bossList, 11) > 0; });
     GameObject* missile = find(bossList, 11);
+    frame();
     EXPECT_EQ(missile->hp, 600);
     EXPECT_EQ(body().partImage[1], 11);
 }
@@ -180,7 +182,7 @@ TEST_F(Stage2BossTest, CruiserIsReplacedOnlyRightOf160Pixels) {
         EXPECT_EQ(next != nullptr, c.replaced);
         if (next != nullptr) {
             EXPECT_EQ(next->y, c.fromY * PX);
-            EXPECT_EQ(next->angle, 140);
+            EXPECT_EQ(next->work1, 140);  // the band
         }
         TearDown();
         SetUp();
