@@ -19,7 +19,13 @@ TEST(StageOutlineTest, StageOneReadsAsTheOutlineTableSaysAndAnEmptyStageAsZeros)
     EXPECT_EQ(outlineRow(1, stageTimeline(1)),
               "| 1 | 254 | 85..475 | 1, 3\u00d75, 4\u00d76, 5 | 1\u00d712, 4\u00d714, 5\u00d736, 6\u00d754, 7\u00d74, "
               "8\u00d711, 9\u00d75, 11\u00d728, 12\u00d766 | 24/0/0/0 | 1..8 |");
-    EXPECT_EQ(outlineRow(2, TimelineRow{}), "| 2 | 0 | - | - | - | 0/0/0/0 | - |");
+    EXPECT_EQ(outlineRow(3, TimelineRow{}), "| 3 | 0 | - | - | - | 0/0/0/0 | - |");
+}
+
+TEST(StageOutlineTest, StageTwoReadsAsTheOutlineTableSays) {
+    EXPECT_EQ(outlineRow(2, stageTimeline(2)),
+              "| 2 | 168 | 88..480 | 1, 3\u00d72, 5, 10\u00d74 | 1\u00d73, 4\u00d74, 6\u00d720, 8\u00d76, 9\u00d73, "
+              "14\u00d714, 15\u00d748, 16\u00d726, 17\u00d728 | 5/1/5/0 | 2, 3, 4\u00d72, 6, 7, 8 |");
 }
 
 TEST(StageOutlineTest, SignsAreARunOnlyWhenUnbroken) {
@@ -35,6 +41,7 @@ TEST(StageOutlineTest, SignsAreARunOnlyWhenUnbroken) {
 
 TEST(StageCheckTest, SoundScriptsAndEmptyStagesAreClean) {
     EXPECT_EQ(checkTimeline(1, stageTimeline(1)), std::vector<std::string>{});
+    EXPECT_EQ(checkTimeline(2, stageTimeline(2)), std::vector<std::string>{});
     EXPECT_EQ(checkTimeline(4, TimelineRow{}), std::vector<std::string>{});
 }
 
