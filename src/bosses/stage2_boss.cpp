@@ -757,7 +757,7 @@ void cruiserFire(GameObject& c) {
 
 // It flies the riders' path with a small bob and fires while it holds its band.
 void actCruiser(GameObject& c) {
-    wavePath(c, 40, 2);
+    wavePath(c, 40, 2, Band::edgeIncluded);
     advanceFrame(c);
     if (c.work0 == 1) cruiserFire(c);
 }

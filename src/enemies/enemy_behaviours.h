@@ -27,8 +27,10 @@ void launchingRider(GameObject& e);    // kind 29
 void splittingCarrier(GameObject& e);  // kind 3
 // The path riders share, also flown by the stage-2 cruisers: glide in until the baseline (work4)
 // lies inside the band (work1), settle, leave left; a sine bob of the amplitude on top, and the
-// ground carries it left. work0 is the step: 0 gliding, 1 settled, 2 leaving.
-void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery);
+// ground carries it left. work0 is the step: 0 gliding, 1 settled, 2 leaving. Riders settle strictly
+// inside their band, cruisers on its edge already.
+enum class Band { edgeExcluded, edgeIncluded };
+void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery, Band band = Band::edgeExcluded);
 
 // Spawners, drop points and small drop-ins (spawners.cpp).
 void carrierDropPoint(GameObject& e);    // kind 9

@@ -195,7 +195,7 @@ void splittingCarrier(GameObject& e) {
 }
 
 // The bob's phase steps on frames that are multiples of phaseEvery: one full bob in 64 steps.
-void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery) {
+void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery, Band band) {
     if (e.work0 == SETTLED) {
         slowDownTo(e, 0, 2);
         if (e.speed == 0 && e.x < 0) {
@@ -205,7 +205,8 @@ void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery) {
     } else if (e.work0 == LEAVING) {
         speedUpTo(e, 40);
     }
-    if (e.work0 == GLIDING && std::abs(e.work4) < px(e.work1)) e.work0 = SETTLED;
+    int32_t reach = px(e.work1) + (band == Band::edgeIncluded ? 1 : 0);
+    if (e.work0 == GLIDING && std::abs(e.work4) < reach) e.work0 = SETTLED;
     if (e.frame % phaseEvery == 0) e.work3 = (e.work3 + 16) % 1024;
     rideWave(e, amplitude);
 }
