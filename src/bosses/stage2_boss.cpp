@@ -644,7 +644,6 @@ void moveMidBoss(GameObject& m, int32_t heading) {
 }
 
 void actMidBoss(GameObject& m) {
-    if (m.frame > MID_BOSS_TIME && m.work0 < 2) m.work0 = 2;
     switch (m.work0) {
     case 0:
         if (--m.speed <= 0) m.work0 = 1;
@@ -660,6 +659,8 @@ void actMidBoss(GameObject& m) {
         }
         break;
     }
+    // After this frame's step: the frame that passes the time still charges once.
+    if (m.frame > MID_BOSS_TIME && m.work0 < 2) m.work0 = 2;
     m.partAngle[0] = m.angle;
     moveMidBoss(m, m.angle);
     if (m.work6 == 1) midBossFire(m);
@@ -674,7 +675,6 @@ void shadowMirror(GameObject& m) {
 }
 
 void actSecondForm(GameObject& m) {
-    if (m.frame > MID_BOSS_TIME && m.work0 == 1) m.work0 = 2;
     switch (m.work0) {
     case 0:
         if (--m.speed <= 0) m.work0 = 1;
@@ -687,6 +687,7 @@ void actSecondForm(GameObject& m) {
         if (leaveArena(m, 768, 36)) m.work6 = 0;
         break;
     }
+    if (m.frame > MID_BOSS_TIME && m.work0 == 1) m.work0 = 2;
     m.work3 = m.frame % 200 > 140 ? 1 : 0;
     moveMidBoss(m, m.baseAngle);
     if (m.frame % 10 == 0 && m.work1 < 32) ++m.work1;
