@@ -19,6 +19,43 @@ void stage1Pod(GameObject& b);            // kind 9
 void stage1FrontMount(GameObject& p);  // kind 1
 void stage1Turret(GameObject& p);      // kinds 2 and 3
 
+// Stage 2 (stage2_boss.cpp): boss list.
+void stage2Body(GameObject& b);           // kind 1
+void stage2FreePod(GameObject& b);        // kinds 2, 8 and 9
+void stage2MidBoss(GameObject& b);        // kind 5
+void stage2MidBossSecond(GameObject& b);  // kind 6
+void stage2Cruiser(GameObject& b);        // kind 10
+void stage2HomingMissile(GameObject& b);  // kind 11
+// Stage 2: attachments of the body and the mid-boss.
+void stage2ArmourGun(GameObject& p);  // kind 1
+void stage2FrontPod(GameObject& p);   // kind 2
+void stage2RearPod(GameObject& p);    // kind 3
+void stage2LowerPod(GameObject& p);   // kind 4
+void stage2GunPod(GameObject& p);     // kinds 5 and 6
+void stage2Cannon(GameObject& p);     // kind 7
+void stage2Launcher(GameObject& p);   // kind 8
+// Stage 3 (stage3_boss.cpp, stage3_midboss.cpp, stage3_ground.cpp): boss list.
+void stage3Body(GameObject& b);             // kind 1
+void stage3MidBoss(GameObject& b);          // kind 5
+void stage3MidBossSecond(GameObject& b);    // kind 6
+void stage3Tank(GameObject& b);             // kind 8
+void stage3Walker(GameObject& b);           // kind 9
+void stage3Shell(GameObject& b);            // kind 10
+void stage3HatchRelease(GameObject& b);     // kinds 13 and 14
+void stage3Rubble(GameObject& b);           // kind 19
+void stage3RubbleGenerator(GameObject& b);  // kind 20
+// Stage 3: attachments of the body, the mid-boss's two forms and the walker.
+void stage3CentreGun(GameObject& p);       // kind 1
+void stage3SideGun(GameObject& p);         // kind 2
+void stage3ChargeLamp(GameObject& p);      // kind 3
+void stage3WalkerLauncher(GameObject& p);  // kind 4
+void stage3HullPlate(GameObject& p);       // kind 5
+void stage3Shield(GameObject& p);          // kind 6
+void stage3Arm(GameObject& p);             // kind 8
+void stage3MidTurret(GameObject& p);       // kind 10
+void stage3MineLayer(GameObject& p);       // kind 11
+void stage3Spinner(GameObject& p);         // kind 12
+void stage3Hatch(GameObject& p);           // kinds 13 to 16
 // Stage 4 (stage4_boss.cpp): boss list.
 void stage4Body(GameObject& b);           // kind 1
 void stage4MidBoss(GameObject& b);        // kind 5
@@ -40,21 +77,6 @@ void smallDropPod(GameObject& b);         // kind 18, every stage
 // Stage 4: attachments of the battleship.
 void stage4RotaryGun(GameObject& p);    // kind 6
 void stage4AimedBattery(GameObject& p);  // kind 7
-// Stage 2 (stage2_boss.cpp): boss list.
-void stage2Body(GameObject& b);           // kind 1
-void stage2FreePod(GameObject& b);        // kinds 2, 8 and 9
-void stage2MidBoss(GameObject& b);        // kind 5
-void stage2MidBossSecond(GameObject& b);  // kind 6
-void stage2Cruiser(GameObject& b);        // kind 10
-void stage2HomingMissile(GameObject& b);  // kind 11
-// Stage 2: attachments of the body and the mid-boss.
-void stage2ArmourGun(GameObject& p);  // kind 1
-void stage2FrontPod(GameObject& p);   // kind 2
-void stage2RearPod(GameObject& p);    // kind 3
-void stage2LowerPod(GameObject& p);   // kind 4
-void stage2GunPod(GameObject& p);     // kinds 5 and 6
-void stage2Cannon(GameObject& p);     // kind 7
-void stage2Launcher(GameObject& p);   // kind 8
 
 // Attachments of several stages (boss_parts.cpp).
 void plainMount(GameObject& p);

@@ -30,23 +30,25 @@ constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
     everyStage(t[1], nullptr, NEVER_LEAVES);
     t[1][0].run = stage1Body;
     t[1][1].run = stage2Body;
+    t[1][2].run = stage3Body;
     t[1][3].run = stage4Body;
     everyStage(t[2], nullptr, 320);
     t[2][1].run = stage2FreePod;
     everyStage(t[3], approachingGunship);
     everyStage(t[4], approachingEscort);
-    t[5] = {{{stage1MidBoss, 320}, {stage2MidBoss, 320}, {nullptr, 320}, {stage4MidBoss, 320}, {nullptr, 600},
+    t[5] = {{{stage1MidBoss, 320}, {stage2MidBoss, 320}, {stage3MidBoss, 320}, {stage4MidBoss, 320}, {nullptr, 600},
              {nullptr, 320}}};
-    t[6] = {{{stage1MidBossSecond, 320}, {stage2MidBossSecond, 320}, {nullptr, 320}, {stage4MidBossWalker, 320},
-             {nullptr, 500}, {nullptr, 320}}};
+    t[6] = {{{stage1MidBossSecond, 320}, {stage2MidBossSecond, 320}, {stage3MidBossSecond, 320},
+             {stage4MidBossWalker, 320}, {nullptr, 500}, {nullptr, 320}}};
     everyStage(t[7], droppedMissile);
-    t[8] = {{{stage1ArmMissile}, {stage2FreePod, 320}, {}, {stage4Bomb}, {}, {}}};
-    t[9] = {{{stage1Pod}, {stage2FreePod, 320}, {}, {stage4Emitter}, {}, {}}};
-    t[10] = {{{}, {stage2Cruiser}, {}, {}, {nullptr, 320}, {}}};
+    t[8] = {{{stage1ArmMissile}, {stage2FreePod, 320}, {stage3Tank}, {stage4Bomb}, {}, {}}};
+    t[9] = {{{stage1Pod}, {stage2FreePod, 320}, {stage3Walker}, {stage4Emitter}, {}, {}}};
+    t[10] = {{{}, {stage2Cruiser}, {stage3Shell}, {}, {nullptr, 320}, {}}};
     t[11] = {{{}, {stage2HomingMissile}, {}, {stage4DropPod, 320}, {nullptr, 320}, {}}};
     everyStage(t[12], recedingWreck);
-    t[13] = {{{}, {}, {}, {stage4Battleship, 320}, {nullptr, 320}, {}}};
+    t[13] = {{{}, {}, {stage3HatchRelease}, {stage4Battleship, 320}, {nullptr, 320}, {}}};
     everyStage(t[14], nullptr, 160);
+    t[14][2].run = stage3HatchRelease;
     t[14][3].run = t[14][4].run = sinkingHalf;
     // The sinking stern half runs twice per frame in stages 4 and 5.
     everyStage(t[15], sinkingHalf, 160);
@@ -54,6 +56,8 @@ constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
     t[16] = {{{}, {}, {}, {stage4BattleshipGun, 320}, {nullptr, 320}, {}}};
     t[17] = {{{}, {}, {}, {stage4Transport, 160}, {nullptr, NEVER_LEAVES}, {nullptr, 240}}};
     everyStage(t[18], smallDropPod);
+    t[19][2].run = stage3Rubble;
+    t[20][2].run = stage3RubbleGenerator;
     everyStage(t[26], nullptr, 320);
     for (int32_t kind = 27; kind <= 30; ++kind) everyStage(t[kind], nullptr, 3200);
     return t;

@@ -34,6 +34,17 @@ constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     t[7][1] = {stage2Cannon};
     t[8][1] = {stage2Launcher};
     t[7][2] = t[9][2] = {plainMount};
+    t[1][2] = {stage3CentreGun};
+    t[2][2] = {stage3SideGun};
+    t[3][2] = {stage3ChargeLamp};
+    t[4][2] = {stage3WalkerLauncher};
+    t[5][2] = {stage3HullPlate};
+    t[6][2] = {stage3Shield};
+    t[8][2] = {stage3Arm};
+    t[10][2] = {stage3MidTurret};
+    t[11][2] = {stage3MineLayer};
+    t[12][2] = {stage3Spinner};
+    for (int32_t kind = 13; kind <= 16; ++kind) t[kind][2] = {stage3Hatch};
     t[4][3] = t[5][3] = t[8][3] = {plainMount};
     t[1][3] = {stage4TwinBattery};
     t[2][3] = {stage4FanBattery};

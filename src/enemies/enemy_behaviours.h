@@ -71,6 +71,7 @@ void twinHullCruiser(GameObject& e);  // kind 28, stage 6
 void twinWarship(GameObject& e);  // kinds 27 and 28, stage 4
 
 // Heavy enemies (heavies.cpp).
-void fanCruiser(GameObject& e);  // kind 16, stage 2
+void fanCruiser(GameObject& e);   // kind 16, stage 2
+void cannonShip(GameObject& e);  // kind 16, stage 3
 
 }  // namespace zx

@@ -77,6 +77,7 @@ constexpr std::array<KindRow<EnemyHandler>, KINDS> ENEMY_KINDS = [] {
     everyStage(t[15], lightTurretShip);
     t[28][5] = {twinHullCruiser};
     t[16][1] = {fanCruiser};
+    t[16][2] = {cannonShip};
     return t;
 }();
 

@@ -1,4 +1,4 @@
-// The heavy enemies: the stage-2 fan cruiser.
+// The heavy enemies: the lanes they hold, how they open up, fire and charge.
 #include "enemy_fixture.h"
 
 namespace zx::test {
@@ -48,6 +48,55 @@ TEST_F(FanCruiserTest, FansWideningVolleysThenLeavesTowardTheShip) {
     EXPECT_GT(e.baseAngle, 384);
     EXPECT_LT(e.baseAngle, 640);
     EXPECT_LT(passUntil(e, [](GameObject& c) { return c.speed == 40; }), 2000);
+}
+
+class HeavyTest : public EnemyTest {
+protected:
+    void SetUp() override {
+        EnemyTest::SetUp();
+        hurtTimer = 1 << 20;
+    }
+};
+
+TEST_F(HeavyTest, CannonShipHoldsTheLaneItFliesIn) {
+    stageNumber = 3;
+    struct Case {
+        int32_t y, gate;
+    };
+    for (Case c : {Case{-150, 0}, {-61, 0}, {-60, 1}, {60, 1}, {61, 2}, {150, 2}}) {
+        spawnBlock[0] = spawnBlock[1] = spawnBlock[2] = 0;
+        GameObject& e = spawn(16, 380, c.y, 512);
+        enemyManager();
+        for (int32_t g = 0; g < 3; ++g) EXPECT_EQ(spawnBlock[g], g == c.gate ? 10 : 0) << c.y << " gate " << g;
+        e.state = STATE_FINISHED;
+        enemyManager();
+    }
+}
+
+// It fires its five heavy shells only with the hull fully open, drifts back and then charges the
+// ship with the hull closed.
+TEST_F(HeavyTest, CannonShipFiresFiveShellsOnlyWhenOpenThenCharges) {
+    stageNumber = 3;
+    GameObject& e = spawn(16, 380, 0, 512);
+    int32_t shells = 0;
+    repeatUntil(e, [&](GameObject& s) {
+        for (GameObject* b : firedInPass()) {
+            EXPECT_EQ(b->kind, 24);
+            EXPECT_EQ(s.partAngle[1], 384);
+            EXPECT_EQ(s.partAngle[0], 612);
+            EXPECT_EQ(b->x, s.x - 38 * PX);
+            ++shells;
+        }
+        return s.work0 == 2;
+    });
+    EXPECT_EQ(shells, 5);
+    EXPECT_EQ(e.speed, -4);
+    passUntil(e, [](const GameObject& s) { return s.partAngle[0] == 512 && s.partAngle[1] == 512; }, 20);
+    EXPECT_EQ(e.partAngle[2], 512);
+    EXPECT_EQ(e.partAngle[3], 512);
+    EXPECT_EQ(count(enemyBulletList), 5);
+    passUntil(e, [](const GameObject& s) { return s.speed == 80; }, 200);
+    EXPECT_EQ(e.speed, 80);
 }
 
 }  // namespace
