@@ -7,6 +7,7 @@ namespace zx {
 
 extern const TimelineRow stage1Timeline;
 extern const TimelineRow stage2Timeline;
+extern const TimelineRow stage3Timeline;
 extern const TimelineRow stage4Timeline;
 
 }  // namespace zx

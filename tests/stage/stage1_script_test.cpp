@@ -28,7 +28,7 @@ TEST(StageScripts, RowsAreInTimeOrderAndEndInKindZero) {
 }
 
 TEST(StageScripts, StagesWithoutAScriptAreEmpty) {
-    for (int32_t stage : {3, 5, 6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
+    for (int32_t stage : {5, 6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
 }
 
 // What a stage's script holds, counted: the records by boss-list kind, enemy kind, gate and sign.
@@ -80,6 +80,11 @@ TEST(StageScripts, ScriptsMatchTheirOutlines) {
          {168, 88, 480, {{1, 1}, {3, 2}, {5, 1}, {10, 4}},
           {{1, 3}, {4, 4}, {6, 20}, {8, 6}, {9, 3}, {14, 14}, {15, 48}, {16, 26}, {17, 28}},
           {{1, 5}, {2, 1}, {3, 5}},
+          {{2, 1}, {3, 1}, {4, 2}, {6, 1}, {7, 1}, {8, 1}}}},
+        {3,
+         {136, 90, 480, {{1, 1}, {5, 1}, {8, 5}, {9, 24}, {20, 1}},
+          {{1, 9}, {4, 4}, {5, 16}, {6, 10}, {8, 21}, {9, 3}, {13, 1}, {15, 8}, {16, 10}, {19, 14}},
+          {{1, 11}, {2, 1}, {3, 3}, {4, 22}},
           {{2, 1}, {3, 1}, {4, 2}, {6, 1}, {7, 1}, {8, 1}}}},
         // Stage 4 opens with one triple and has no closing one: its boss brings up the alarm itself.
         {4,
@@ -149,6 +154,15 @@ TEST(StageScripts, StageTwoHoldsItsSetRows) {
     const int n = recordCount(row);
     EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 480}, {1, 300, 496, 512, 480}}));
     EXPECT_EQ(row[n - 1].kind, 1);
+}
+
+TEST(StageScripts, StageThreeEndsAsEveryStageDoes) {
+    const TimelineRow& row = stageTimeline(3);
+    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
+                              {100004, 5, -74, 0, 470}, {100007, -64, -103, 0, 470}, {100008, -92, 130, 0, 480},
+                              {1, 280, -496, 512, 480}}));
+    EXPECT_EQ(row[recordCount(row) - 1].kind, 1);
+    EXPECT_TRUE(contains(row, {5, 380, 126, 512, 280}));
 }
 
 TEST(StageScripts, StageFourHoldsItsSetRows) {
