@@ -64,14 +64,7 @@ bool updatePart(GameObject& p) {
 
 }  // namespace
 
-void plainMount(GameObject& p) {
-    if (p.state == STATE_NEW) {
-        startPlainMount(p);
-    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
-        followParent(p);
-        advanceFrame(p);
-    }
-}
+void plainMount(GameObject& p) { runMount<holdStill>(p); }
 
 void bossPartManager() { walkList(bossPartList, updatePart); }
 

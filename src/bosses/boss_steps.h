@@ -224,4 +224,19 @@ inline void startPlainMount(GameObject& p) {
     p.work0 = p.work1 = p.work2 = p.work3 = p.work4 = p.work5 = p.work6 = 0;
 }
 
+// An attachment that starts as a plain mount and, once active, follows its parent, advances its
+// frame and then does what ACT says.
+template <void (*ACT)(GameObject&)>
+void runMount(GameObject& p) {
+    if (p.state == STATE_NEW) {
+        startPlainMount(p);
+    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
+        followParent(p);
+        advanceFrame(p);
+        ACT(p);
+    }
+}
+
+inline void holdStill(GameObject&) {}
+
 }  // namespace zx

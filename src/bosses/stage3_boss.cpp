@@ -137,8 +137,6 @@ void swingDoor(GameObject& h) {
 }
 
 void actHatch(GameObject& h) {
-    followParent(h);
-    advanceFrame(h);
     if (hatchLaunches(h, mode(parentOf(h)))) {
         h.work5 = 1;
         spawnObject(h.kind <= 14 ? 13 : 14, bossList, h.x, h.y, rightHatch(h) ? 1 : 0);
@@ -152,10 +150,8 @@ void actHatch(GameObject& h) {
 constexpr int32_t GUN_SWING = 256;
 
 void actCentreGun(GameObject& g) {
-    followParent(g);
     g.baseAngle = turnToward(aimFrom(g.x, g.y), g.baseAngle, 4);
     g.angle = wrapAngle(g.baseAngle + g.work3);
-    advanceFrame(g);
     bool fires;
     if (mode(parentOf(g)) == SWINGING) {
         g.work3 += g.work4;
@@ -174,9 +170,7 @@ void actCentreGun(GameObject& g) {
 
 // A side gun's salvo: five pairs on the frames between multiples of 6, each pair faster.
 void actSideGun(GameObject& g) {
-    followParent(g);
     g.angle = turnToward(aimFrom(g.x, g.y), g.angle, 4);
-    advanceFrame(g);
     const GameObject& body = parentOf(g);
     const int32_t m = mode(body);
     const bool slowSalvos = m == LAUNCHING_LOW || m == SWEEPING || m == BEAMING;
@@ -194,15 +188,6 @@ void actSideGun(GameObject& g) {
     if (g.work3 > 40) g.work5 = 0;
 }
 
-template <void (*ACT)(GameObject&)>
-void mounted(GameObject& p) {
-    if (p.state == STATE_NEW) {
-        startPlainMount(p);
-    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
-        ACT(p);
-    }
-}
-
 // Where a hatch release rides on the body, by its kind and the side in its creation angle.
 constexpr Offset RELEASE_OFFSETS[2][2] = {{{-123, 29}, {121, 29}}, {{-106, -51}, {106, -51}}};
 
@@ -214,18 +199,16 @@ void stage3Body(GameObject& b) {
     spawnBlock[1] = b.y;
 }
 
+// The centre gun swings by 6 a frame.
 void stage3CentreGun(GameObject& p) {
-    if (p.state == STATE_NEW) {
-        startPlainMount(p);
-        p.work4 = 6;
-    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
-        actCentreGun(p);
-    }
+    const bool fresh = p.state == STATE_NEW;
+    runMount<actCentreGun>(p);
+    if (fresh) p.work4 = 6;
 }
 
-void stage3SideGun(GameObject& p) { mounted<actSideGun>(p); }
+void stage3SideGun(GameObject& p) { runMount<actSideGun>(p); }
 
-void stage3Hatch(GameObject& p) { mounted<actHatch>(p); }
+void stage3Hatch(GameObject& p) { runMount<actHatch>(p); }
 
 // The lamp under the body shows the beam's charge; it goes out with the body's last hit point.
 void stage3ChargeLamp(GameObject& p) {

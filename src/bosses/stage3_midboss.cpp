@@ -161,17 +161,6 @@ void firstFormDying(GameObject& m) {
 // Attachments of the first form go with its change of form.
 bool onFirstForm(const GameObject& p) { return parentOf(p).kind == 5; }
 
-template <void (*ACT)(GameObject&)>
-void mounted(GameObject& p) {
-    if (p.state == STATE_NEW) {
-        startPlainMount(p);
-    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
-        followParent(p);
-        advanceFrame(p);
-        ACT(p);
-    }
-}
-
 // The turret tracks the ship for 120 frames, then sweeps to a quarter turn either side of its aim
 // (work0, then work1). It fires only while the body tracks: fans while it aims, and faster ones on
 // the way back from the first side.
@@ -291,12 +280,12 @@ void stage3HullPlate(GameObject& p) {
 }
 
 void stage3MidTurret(GameObject& p) {
-    mounted<actTurret>(p);
+    runMount<actTurret>(p);
     if (!onFirstForm(p)) p.state = STATE_FINISHED;
 }
 
 void stage3MineLayer(GameObject& p) {
-    mounted<actMineLayer>(p);
+    runMount<actMineLayer>(p);
     if (!onFirstForm(p)) p.state = STATE_FINISHED;
 }
 
@@ -319,8 +308,8 @@ void stage3Shield(GameObject& p) {
     }
 }
 
-void stage3Arm(GameObject& p) { mounted<actArm>(p); }
+void stage3Arm(GameObject& p) { runMount<actArm>(p); }
 
-void stage3Spinner(GameObject& p) { mounted<actSpinner>(p); }
+void stage3Spinner(GameObject& p) { runMount<actSpinner>(p); }
 
 }  // namespace zx

@@ -1,7 +1,6 @@
 // Stage 1's boss, its attachments and what it launches, and the mid-boss in both forms.
 #include "boss_fixture.h"
 
-#include <functional>
 #include <set>
 
 #include <cstdlib>

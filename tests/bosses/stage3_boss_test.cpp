@@ -2,8 +2,6 @@
 // boss list: tanks, walkers and their shells, and the rubble generator.
 #include "boss_fixture.h"
 
-#include <functional>
-
 namespace zx::test {
 namespace {
 
@@ -16,17 +14,6 @@ protected:
     }
 
     static GameObject& body() { return *find(bossList, 1); }
-
-    // Runs frames until done holds, at most limit; the frames run.
-    static int32_t runUntil(const std::function<bool()>& done, int32_t limit = 3000) {
-        int32_t n = 0;
-        while (!done() && n < limit) {
-            frame();
-            ++n;
-        }
-        EXPECT_LT(n, limit);
-        return n;
-    }
 
     static int32_t bullets(int32_t kind) { return count(enemyBulletList, kind); }
 };
