@@ -51,8 +51,10 @@ void bayHole(cairo_t* cr, double cx, double cy, double w, double h) {
 // citadel in the middle, engine pods at both ends, and the bays the hatches open on.
 void fortress(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h / 2;
-    // Engines glowing at the rear of each pod, and the keel's exhausts.
-    for (double y : {cy - 51, cy + 34}) glowEllipse(cr, w - 8, y, 16, 7, HOT, 0.8);
+    // Engines glowing at the rear of the right-hand pods and of the keel.
+    glowEllipse(cr, cx + 182, cy - 51, 12, 6, HOT, 0.8);
+    glowEllipse(cr, cx + 182, cy + 34, 14, 10, HOT, 0.8);
+    glowEllipse(cr, w - 6, cy, 10, 12, HOT, 0.8);
     // The keel: the long band of the hull, nose at the left.
     polygon(cr, {{14, cy - 6}, {40, cy - 26}, {w - 40, cy - 26}, {w - 10, cy - 14}, {w - 10, cy + 12},
                  {w - 40, cy + 26}, {40, cy + 26}, {14, cy + 8}});
@@ -339,6 +341,56 @@ void spinner(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// Enemy fire in the desert: magenta, pink and violet, with a dark rim, so that it reads against
+// the sand and the orange sky and is never taken for the ship's cyan and green bolts.
+const RGB MAGENTA = hex(0xff4fd8);
+const RGB PINK = hex(0xff3d6e);
+const RGB VIOLET = hex(0xb45cff);
+
+void hotOrb(cairo_t* cr, double w, double h, double r, RGB col, double pulse) {
+    const double cx = w / 2, cy = h / 2;
+    glow(cr, cx, cy, r * (1.5 + 0.2 * pulse), col, 0.9);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.25, cy - r * 0.25, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, lighten(col, 0.45).r, lighten(col, 0.45).g, lighten(col, 0.45).b);
+    cairo_pattern_add_color_stop_rgb(p, 1, col.r, col.g, col.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColour(cr, hex(0x2a0620));
+    cairo_set_line_width(cr, std::max(1.0, r * 0.2));
+    cairo_stroke(cr);
+}
+
+// A jagged chunk thrown up by the mine layer.
+void debris(cairo_t* cr, double w, double h, int frame) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.36;
+    glow(cr, cx, cy, r * 1.5, PINK, 0.8);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, frame * 0.8);
+    star(cr, 0, 0, r, r * 0.62, 5, 0);
+    linear(cr, -r, -r, r, r, lighten(PINK, 0.5), darken(PINK, 0.3));
+    fillOutline(cr, hex(0x2a0620), 1.2);
+    cairo_restore(cr);
+    glow(cr, cx, cy, r * 0.35, hex(0xffffff), 0.8);
+}
+
+bool desertFire(cairo_t* cr, const Cell& c) {
+    const Sheet sheet = c.cut.sheet;
+    if (sheet != Sheet::ros3 && sheet != Sheet::teki3 && sheet != Sheet::boss3) return false;
+    const double w = c.w, h = c.h, r = std::min(w, h) / 2;
+    const double pulse = (c.column % 2) * 1.0;
+    switch (c.row) {
+    case 15: return hotOrb(cr, w, h, r * 0.5, PINK, pulse), true;
+    case 18: case 24: return hotOrb(cr, w, h, r * (0.48 + 0.04 * (c.column % 4)), MAGENTA, pulse), true;
+    case 22: return debris(cr, w, h, c.column), true;
+    case 36: return hotOrb(cr, w, h, r * 0.42, VIOLET, c.column / 4.0), true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 bool paintSprite(cairo_t* cr, const Cell& c) {
@@ -365,6 +417,8 @@ bool paintSprite(cairo_t* cr, const Cell& c) {
         case 15: case 16: return bayRim(cr, w, h, cell, true), true;
         default: return false;
         }
+    case Slot::bullet:
+        return desertFire(cr, c);
     case Slot::enemy:
         if (c.row == 13) return rockRider(cr, w, h), true;
         if (c.row == 16 && cell == 0) return cannonCore(cr, w, h), true;
