@@ -73,9 +73,9 @@ void steer(GameObject& b) {
 }
 
 // The beam charges the lamp one level every 16 frames, fires for 80 frames once it is full, and
-// drains one level every 8 frames between beams.
+// drains one level every 8 frames between beams. A beam started this frame charges from the next,
+// so the first shot comes at least 48 frames after its start.
 void beam(GameObject& b) {
-    if (mode(b) == BEAMING && b.frame % BEAM_PERIOD == 0) b.work5 = 1;
     if (b.work5 == 1) {
         if (b.frame % 16 == 0 && bossCharge < FULL_CHARGE) ++bossCharge;
         if (bossCharge == FULL_CHARGE) {
@@ -89,6 +89,7 @@ void beam(GameObject& b) {
         b.work4 = 0;
         if (b.frame % 8 == 0 && bossCharge > 0) --bossCharge;
     }
+    if (mode(b) == BEAMING && b.frame % BEAM_PERIOD == 0) b.work5 = 1;
 }
 
 void actBody(GameObject& b) {
