@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zx {
@@ -15,17 +16,18 @@ TimelineRow rowOf(std::initializer_list<TimelineRecord> records) {
     return row;
 }
 
-TEST(StageOutlineTest, StageOneReadsAsTheOutlineTableSaysAndAnEmptyStageAsZeros) {
-    EXPECT_EQ(outlineRow(1, stageTimeline(1)),
-              "| 1 | 254 | 85..475 | 1, 3\u00d75, 4\u00d76, 5 | 1\u00d712, 4\u00d714, 5\u00d736, 6\u00d754, 7\u00d74, "
-              "8\u00d711, 9\u00d75, 11\u00d728, 12\u00d766 | 24/0/0/0 | 1..8 |");
-    EXPECT_EQ(outlineRow(3, TimelineRow{}), "| 3 | 0 | - | - | - | 0/0/0/0 | - |");
-}
-
-TEST(StageOutlineTest, StageTwoReadsAsTheOutlineTableSays) {
-    EXPECT_EQ(outlineRow(2, stageTimeline(2)),
-              "| 2 | 168 | 88..480 | 1, 3\u00d72, 5, 10\u00d74 | 1\u00d73, 4\u00d74, 6\u00d720, 8\u00d76, 9\u00d73, "
-              "14\u00d714, 15\u00d748, 16\u00d726, 17\u00d728 | 5/1/5/0 | 2, 3, 4\u00d72, 6, 7, 8 |");
+// Each written stage prints the row of the outline table; an empty stage prints zeros.
+TEST(StageOutlineTest, StagesReadAsTheOutlineTableSays) {
+    const std::pair<int32_t, const char*> rows[] = {
+        {1, "| 1 | 254 | 85..475 | 1, 3\u00d75, 4\u00d76, 5 | 1\u00d712, 4\u00d714, 5\u00d736, 6\u00d754, 7\u00d74, "
+            "8\u00d711, 9\u00d75, 11\u00d728, 12\u00d766 | 24/0/0/0 | 1..8 |"},
+        {2, "| 2 | 168 | 88..480 | 1, 3\u00d72, 5, 10\u00d74 | 1\u00d73, 4\u00d74, 6\u00d720, 8\u00d76, 9\u00d73, "
+            "14\u00d714, 15\u00d748, 16\u00d726, 17\u00d728 | 5/1/5/0 | 2, 3, 4\u00d72, 6, 7, 8 |"},
+        {3, "| 3 | 136 | 90..480 | 1, 5, 8\u00d75, 9\u00d724, 20 | 1\u00d79, 4\u00d74, 5\u00d716, 6\u00d710, "
+            "8\u00d721, 9\u00d73, 13, 15\u00d78, 16\u00d710, 19\u00d714 | 11/1/3/22 | 2, 3, 4\u00d72, 6, 7, 8 |"},
+    };
+    for (const auto& [stage, row] : rows) EXPECT_EQ(outlineRow(stage, stageTimeline(stage)), row);
+    EXPECT_EQ(outlineRow(6, TimelineRow{}), "| 6 | 0 | - | - | - | 0/0/0/0 | - |");
 }
 
 TEST(StageOutlineTest, SignsAreARunOnlyWhenUnbroken) {
@@ -40,9 +42,10 @@ TEST(StageOutlineTest, SignsAreARunOnlyWhenUnbroken) {
 }
 
 TEST(StageCheckTest, SoundScriptsAndEmptyStagesAreClean) {
-    EXPECT_EQ(checkTimeline(1, stageTimeline(1)), std::vector<std::string>{});
-    EXPECT_EQ(checkTimeline(2, stageTimeline(2)), std::vector<std::string>{});
-    EXPECT_EQ(checkTimeline(4, TimelineRow{}), std::vector<std::string>{});
+    for (int32_t stage = 1; stage <= STAGE_COUNT; ++stage) {
+        EXPECT_EQ(checkTimeline(stage, stageTimeline(stage)), std::vector<std::string>{}) << stage;
+    }
+    EXPECT_EQ(checkTimeline(5, TimelineRow{}), std::vector<std::string>{});
 }
 
 TEST(StageCheckTest, WhatASpawnerReleasesMustActToo) {
