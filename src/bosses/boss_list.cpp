@@ -27,6 +27,9 @@ struct BossHandler {
 // their margins.
 constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
     std::array<KindRow<BossHandler>, KINDS> t{};
+    // Every kind starts with the default margin: a row left as it was would read 0 and drop its
+    // objects the moment they leave the field.
+    for (KindRow<BossHandler>& row : t) everyStage(row, nullptr, DEFAULT_MARGIN);
     everyStage(t[1], nullptr, NEVER_LEAVES);
     t[1][0].run = stage1Body;
     t[1][1].run = stage2Body;

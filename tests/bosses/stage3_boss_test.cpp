@@ -67,8 +67,10 @@ TEST_F(Stage3BossTest, HatchesLaunchReleasesThatTurnIntoCraft) {
         freshWorld();
         SetUp();
         GameObject& b = spawn(1, 280, -496, 512);
-        runUntil([&] { return b.work6 == c.mode && count(bossList, c.release) == 2; });
+        // Releases launched while the body is still coming down from above the field leave it at once.
+        runUntil([&] { return b.work6 == c.mode && b.y > -300 * PX && count(bossList, c.release) == 2; });
         std::vector<GameObject*> releases = nodesOf(bossList, c.release);
+        const int32_t craftBefore = count(enemyList, c.craft);
         EXPECT_EQ(releases[0]->angle, 0);
         EXPECT_EQ(releases[1]->angle, 1);
         frames(2);
@@ -78,8 +80,7 @@ TEST_F(Stage3BossTest, HatchesLaunchReleasesThatTurnIntoCraft) {
         }
         runUntil([&] { return b.partFrame[c.door] == 3; });
         EXPECT_EQ(b.partFrame[c.door + 1], 7);
-        runUntil([&] { return count(enemyList, c.craft) == 2; });
-        EXPECT_EQ(count(bossList, c.release), 0);
+        runUntil([&] { return count(enemyList, c.craft) == craftBefore + 2; });
         EXPECT_EQ(count(bossList, c.release), 0);
         runUntil([&] { return b.partFrame[c.door] == 0; });
         EXPECT_EQ(b.partFrame[c.door + 1], 4);
