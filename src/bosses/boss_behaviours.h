@@ -77,6 +77,28 @@ void smallDropPod(GameObject& b);         // kind 18, every stage
 // Stage 4: attachments of the battleship.
 void stage4RotaryGun(GameObject& p);    // kind 6
 void stage4AimedBattery(GameObject& p);  // kind 7
+// Stage 5 (stage5_boss.cpp): boss list.
+void stage5Body(GameObject& b);         // kind 1
+void stage5HatchRelease(GameObject& r);  // kind 9
+void stage5FortressGun(GameObject& g);  // kind 17
+// Stage 5: attachments of the body.
+void stage5Hatch(GameObject& h);      // kind 3
+void stage5RotaryGun(GameObject& g);  // kind 4
+// Stage 5 (stage5_train.cpp): the mid-boss train and its front car, boss list.
+void stage5Train(GameObject& t);     // kind 5
+void stage5FrontCar(GameObject& c);  // kind 6
+// Stage 5: attachments of the train and the front car.
+void stage5Wheel(GameObject& w);     // kinds 6 and 8
+void stage5Piston(GameObject& p);    // kind 7
+void stage5Rods(GameObject& r);      // kind 9
+void stage5WheelSet(GameObject& s);  // kind 10
+void stage5Turret(GameObject& t);    // kind 11
+// Stage 5 (stage5_fleet.cpp): the battleships, their guns and runners, boss list, and their
+// launcher.
+void stage5Runner(GameObject& r);         // kinds 10 and 11
+void stage5Battleship(GameObject& s);     // kind 13
+void stage5BattleshipGun(GameObject& g);  // kind 16
+void stage5Launcher(GameObject& l);       // attachment kind 5
 
 // Attachments of several stages (boss_parts.cpp).
 void plainMount(GameObject& p);

@@ -35,29 +35,30 @@ constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
     t[1][1].run = stage2Body;
     t[1][2].run = stage3Body;
     t[1][3].run = stage4Body;
+    t[1][4].run = stage5Body;
     everyStage(t[2], nullptr, 320);
     t[2][1].run = stage2FreePod;
     everyStage(t[3], approachingGunship);
     everyStage(t[4], approachingEscort);
-    t[5] = {{{stage1MidBoss, 320}, {stage2MidBoss, 320}, {stage3MidBoss, 320}, {stage4MidBoss, 320}, {nullptr, 600},
+    t[5] = {{{stage1MidBoss, 320}, {stage2MidBoss, 320}, {stage3MidBoss, 320}, {stage4MidBoss, 320}, {stage5Train, 600},
              {nullptr, 320}}};
     t[6] = {{{stage1MidBossSecond, 320}, {stage2MidBossSecond, 320}, {stage3MidBossSecond, 320},
-             {stage4MidBossWalker, 320}, {nullptr, 500}, {nullptr, 320}}};
+             {stage4MidBossWalker, 320}, {stage5FrontCar, 500}, {nullptr, 320}}};
     everyStage(t[7], droppedMissile);
     t[8] = {{{stage1ArmMissile}, {stage2FreePod, 320}, {stage3Tank}, {stage4Bomb}, {}, {}}};
-    t[9] = {{{stage1Pod}, {stage2FreePod, 320}, {stage3Walker}, {stage4Emitter}, {}, {}}};
-    t[10] = {{{}, {stage2Cruiser}, {stage3Shell}, {}, {nullptr, 320}, {}}};
-    t[11] = {{{}, {stage2HomingMissile}, {}, {stage4DropPod, 320}, {nullptr, 320}, {}}};
+    t[9] = {{{stage1Pod}, {stage2FreePod, 320}, {stage3Walker}, {stage4Emitter}, {stage5HatchRelease}, {}}};
+    t[10] = {{{}, {stage2Cruiser}, {stage3Shell}, {}, {stage5Runner, 320}, {}}};
+    t[11] = {{{}, {stage2HomingMissile}, {}, {stage4DropPod, 320}, {stage5Runner, 320}, {}}};
     everyStage(t[12], recedingWreck);
-    t[13] = {{{}, {}, {stage3HatchRelease}, {stage4Battleship, 320}, {nullptr, 320}, {}}};
+    t[13] = {{{}, {}, {stage3HatchRelease}, {stage4Battleship, 320}, {stage5Battleship, 320}, {}}};
     everyStage(t[14], nullptr, 160);
     t[14][2].run = stage3HatchRelease;
     t[14][3].run = t[14][4].run = sinkingHalf;
     // The sinking stern half runs twice per frame in stages 4 and 5.
     everyStage(t[15], sinkingHalf, 160);
     t[15][3].runs = t[15][4].runs = 2;
-    t[16] = {{{}, {}, {}, {stage4BattleshipGun, 320}, {nullptr, 320}, {}}};
-    t[17] = {{{}, {}, {}, {stage4Transport, 160}, {nullptr, NEVER_LEAVES}, {nullptr, 240}}};
+    t[16] = {{{}, {}, {}, {stage4BattleshipGun, 320}, {stage5BattleshipGun, 320}, {}}};
+    t[17] = {{{}, {}, {}, {stage4Transport, 160}, {stage5FortressGun, NEVER_LEAVES}, {nullptr, 240}}};
     everyStage(t[18], smallDropPod);
     t[19][2].run = stage3Rubble;
     t[20][2].run = stage3RubbleGenerator;

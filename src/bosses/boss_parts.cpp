@@ -52,6 +52,14 @@ constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     t[6][3] = {stage4RotaryGun};
     t[7][3] = {stage4AimedBattery};
     t[9][3] = {stage4FlameThrower};
+    t[3][4] = {stage5Hatch};
+    t[4][4] = {stage5RotaryGun};
+    t[5][4] = {stage5Launcher};
+    t[6][4] = t[8][4] = {stage5Wheel};
+    t[7][4] = {stage5Piston};
+    t[9][4] = {stage5Rods};
+    t[10][4] = {stage5WheelSet};
+    t[11][4] = {stage5Turret};
     return t;
 }();
 

@@ -224,17 +224,25 @@ inline void startPlainMount(GameObject& p) {
     p.work0 = p.work1 = p.work2 = p.work3 = p.work4 = p.work5 = p.work6 = 0;
 }
 
+// One update of an attachment: its start on the first, then, once its start delay is over, its act.
+template <class Start, class Act>
+void runAttachment(GameObject& p, Start start, Act act) {
+    if (p.state == STATE_NEW) {
+        start(p);
+    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
+        act(p);
+    }
+}
+
 // An attachment that starts as a plain mount and, once active, follows its parent, advances its
 // frame and then does what ACT says.
 template <void (*ACT)(GameObject&)>
 void runMount(GameObject& p) {
-    if (p.state == STATE_NEW) {
-        startPlainMount(p);
-    } else if (p.state == STATE_ACTIVE && startDelayOver(p)) {
-        followParent(p);
-        advanceFrame(p);
-        ACT(p);
-    }
+    runAttachment(p, startPlainMount, [](GameObject& m) {
+        followParent(m);
+        advanceFrame(m);
+        ACT(m);
+    });
 }
 
 inline void holdStill(GameObject&) {}

@@ -9,5 +9,6 @@ extern const TimelineRow stage1Timeline;
 extern const TimelineRow stage2Timeline;
 extern const TimelineRow stage3Timeline;
 extern const TimelineRow stage4Timeline;
+extern const TimelineRow stage5Timeline;
 
 }  // namespace zx

@@ -28,7 +28,7 @@ TEST(StageScripts, RowsAreInTimeOrderAndEndInKindZero) {
 }
 
 TEST(StageScripts, StagesWithoutAScriptAreEmpty) {
-    for (int32_t stage : {5, 6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
+    for (int32_t stage : {6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
 }
 
 // What a stage's script holds, counted: the records by boss-list kind, enemy kind, gate and sign.
@@ -92,6 +92,11 @@ TEST(StageScripts, ScriptsMatchTheirOutlines) {
           {{3, 22}, {5, 126}, {8, 4}, {9, 3}, {22, 18}, {23, 24}},
           {{1, 67}, {2, 14}, {3, 59}},
           {{2, 1}, {4, 1}, {6, 1}, {8, 1}}}},
+        {5,
+         {172, 90, 480, {{1, 1}, {5, 1}, {13, 10}},
+          {{3, 9}, {5, 36}, {8, 18}, {9, 3}, {14, 24}, {22, 62}},
+          {{2, 22}, {3, 9}},
+          {{2, 1}, {3, 1}, {4, 2}, {6, 1}, {7, 1}, {8, 1}}}},
     };
     for (const ExpectedOutline& e : expected) {
         SCOPED_TRACE(e.stage);
@@ -183,6 +188,23 @@ TEST(StageScripts, StageFourHoldsItsSetRows) {
         } else if (r.kind == 17) {
             EXPECT_TRUE(r.x == 480 && (r.y == 0 || std::abs(r.y) == 160)) << i;
         }
+    }
+}
+
+TEST(StageScripts, StageFiveHoldsItsSetRows) {
+    const TimelineRow& row = stageTimeline(5);
+    EXPECT_TRUE(contains(row, {5, -500, 172, 512, 150}));
+    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
+                              {100004, 5, -74, 0, 470}, {100007, -64, -103, 0, 470}}));
+    const int n = recordCount(row);
+    EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 480}, {1, 280, 520, 512, 480}}));
+    EXPECT_EQ(row[n - 1].kind, 1);
+    // The battleships enter from 330 on, from above and below the field.
+    for (int i = 0; i < n; ++i) {
+        if (row[i].kind != 13) continue;
+        EXPECT_GE(row[i].time, 330);
+        EXPECT_EQ(row[i].x, 200);
+        EXPECT_TRUE(std::abs(row[i].y) >= 340 && std::abs(row[i].y) <= 360) << row[i].y;
     }
 }
 

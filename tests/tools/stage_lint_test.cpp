@@ -25,6 +25,8 @@ TEST(StageOutlineTest, StagesReadAsTheOutlineTableSays) {
             "14\u00d714, 15\u00d748, 16\u00d726, 17\u00d728 | 5/1/5/0 | 2, 3, 4\u00d72, 6, 7, 8 |"},
         {3, "| 3 | 136 | 90..480 | 1, 5, 8\u00d75, 9\u00d724, 20 | 1\u00d79, 4\u00d74, 5\u00d716, 6\u00d710, "
             "8\u00d721, 9\u00d73, 13, 15\u00d78, 16\u00d710, 19\u00d714 | 11/1/3/22 | 2, 3, 4\u00d72, 6, 7, 8 |"},
+        {5, "| 5 | 172 | 90..480 | 1, 5, 13\u00d710 | 3\u00d79, 5\u00d736, 8\u00d718, 9\u00d73, 14\u00d724, "
+            "22\u00d762 | 0/22/9/0 | 2, 3, 4\u00d72, 6, 7, 8 |"},
     };
     for (const auto& [stage, row] : rows) EXPECT_EQ(outlineRow(stage, stageTimeline(stage)), row);
     EXPECT_EQ(outlineRow(6, TimelineRow{}), "| 6 | 0 | - | - | - | 0/0/0/0 | - |");
@@ -45,7 +47,7 @@ TEST(StageCheckTest, SoundScriptsAndEmptyStagesAreClean) {
     for (int32_t stage = 1; stage <= STAGE_COUNT; ++stage) {
         EXPECT_EQ(checkTimeline(stage, stageTimeline(stage)), std::vector<std::string>{}) << stage;
     }
-    EXPECT_EQ(checkTimeline(5, TimelineRow{}), std::vector<std::string>{});
+    EXPECT_EQ(checkTimeline(6, TimelineRow{}), std::vector<std::string>{});
 }
 
 TEST(StageCheckTest, WhatASpawnerReleasesMustActToo) {
