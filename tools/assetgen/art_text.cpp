@@ -35,6 +35,7 @@ const Message SIGN_MESSAGES[] = {
     {{"Huge energy ahead!", "It's the guardian.", "Brace yourself!"}},      // 7
     {{"Its shield is down!", "Hit it with", "everything now!"}},            // 8
     {{"This is the core.", "Everything ends", "here. Good luck."}},         // 9
+    {{"An armoured train", "is on the rails below.", "Take it apart!"}},   // 10, stage 5's 6
 };
 const char* const LOADING_WORDS[] = {"ZEPHRONAX", "NOW LOADING", "NOW LOADING", "NOW LOADING",
                                      "NOW LOADING", "FINAL STAGE - NOW LOADING"};
@@ -248,7 +249,7 @@ void paintSignFrame(cairo_t* cr, const Cell& c) {
 }
 
 void paintSignMessage(cairo_t* cr, const Cell& c) {
-    const Message& m = SIGN_MESSAGES[std::clamp(c.variant() - 5, 0, 4)];
+    const Message& m = SIGN_MESSAGES[std::clamp(c.variant() - 5, 0, 5)];
     paragraph(cr, m.lines, 3, 6, 3, c.w - 10, c.h - 6, hex(0xe8fbff), INK, 14);
 }
 
