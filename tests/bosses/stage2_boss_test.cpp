@@ -167,12 +167,13 @@ TEST_F(Stage2BossTest, CruiserIsReplacedOnlyRightOf160Pixels) {
         cruiser.y = cruiser.work4 = c.y * PX;
         cruiser.state = STATE_DYING;
         cruiser.phase = 0;
-        // The sinking moves it down by 10 pixels; keep it where the case puts it.
-        cruiser.x = c.x * PX;
-        for (int32_t i = 0; i < 21; ++i) {
+        // The sinking moves it down by 10 pixels; keep it where the case puts it until its last
+        // frame, in which it is replaced and goes.
+        for (int32_t i = 0; i < 20; ++i) {
             frame();
             cruiser.x = c.x * PX;
         }
+        frame();
         EXPECT_EQ(bulletCancelTimer, 20);
         frame();
         GameObject* next = nullptr;
