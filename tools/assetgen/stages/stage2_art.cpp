@@ -177,12 +177,16 @@ void skyStrip(cairo_t* cr) {
     cairo_pattern_destroy(edge);
 }
 
-// The near layer, 320 x 160 at mid-screen, scrolling at full speed: two sunlit cumulus heaps with
-// open sky between them, so the far layer shows through and the screen has depth.
+// The near layer, 320 x 160 at mid-screen, scrolling at full speed: two sunlit cumulus heaps and
+// small cloudlets drifting above them, with open sky between, so the far layer shows through and the
+// screen has depth.
 void nearLayer(cairo_t* cr) {
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, LOOP, 160);
     cairo_clip(cr);
+    cumulus(cr, 34, 62, 48, 26, 9, 0.15, 32);
+    cumulus(cr, 196, 56, 58, 30, 10, 0.2, 33);
+    cumulus(cr, 282, 44, 40, 22, 8, 0.25, 34);
     cumulus(cr, 70, 138, 150, 86, 20, 0.0, 30);
     cumulus(cr, 232, 146, 104, 58, 17, 0.1, 31);
     cairo_restore(cr);
