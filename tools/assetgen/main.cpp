@@ -1,6 +1,6 @@
 // zx_assetgen OUTDIR        writes every file the game loads under OUTDIR/data, and its icons
 //                           under OUTDIR/icons
-// zx_assetgen --preview OUT.png
+// zx_assetgen --preview OUT.png   draws every cut with its name
 #include "assetgen.h"
 
 #include <cstdio>
@@ -13,8 +13,14 @@ int main(int argc, char** argv) {
         zx::assetgen::writePreview(argv[2]);
         return 0;
     }
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: zx_assetgen OUTDIR | zx_assetgen --preview OUT.png\n");
+    const char* usage = "usage: zx_assetgen OUTDIR | zx_assetgen --preview OUT.png\n";
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    // An option it does not know is never taken for a folder to fill.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(usage, stderr);
         return 2;
     }
     std::string data = std::string(argv[1]) + "/data";
