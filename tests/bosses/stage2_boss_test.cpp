@@ -2,7 +2,6 @@
 // mid-boss in both forms.
 #include "boss_fixture.h"
 
-#include <functional>
 
 namespace zx::test {
 namespace {
@@ -19,16 +18,6 @@ protected:
     }
 
     static GameObject& body() { return *find(bossList, 1); }
-
-    static int32_t runUntil(const std::function<bool()>& done, int32_t limit = 5000) {
-        int32_t n = 0;
-        while (!done() && n < limit) {
-            frame();
-            ++n;
-        }
-        EXPECT_LT(n, limit);
-        return n;
-    }
 
     // The body in configuration c, back on screen with that configuration's parts mounted.
     static GameObject& bodyIn(int32_t configuration) {

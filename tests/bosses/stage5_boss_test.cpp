@@ -21,16 +21,6 @@ protected:
 
     static GameObject& body() { return *find(bossList, 1); }
 
-    static int32_t runUntil(const std::function<bool()>& done, int32_t limit = 5000) {
-        int32_t n = 0;
-        while (!done() && n < limit) {
-            frame();
-            ++n;
-        }
-        EXPECT_LT(n, limit);
-        return n;
-    }
-
     static void destroy(GameObject& o) { destroyEnemy(o, popupList); }
 
     // Destroys every fortress gun and runs their two death frames.
