@@ -31,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -127,6 +128,7 @@ struct Hands {
     Style style;
     bool recorded;
     int held = 0, heldFor = 0;
+    std::vector<std::pair<int, int>> given;  // a recorded game's pad and mouse, frame by frame
 
     void play() {
         int pad = 0, mouse = 0;
@@ -162,6 +164,7 @@ struct Hands {
         // All eight low bits at once are recorded as no input (so that a byte of 255 never occurs):
         // a recorded game does not press them together, or its replay would rightly differ.
         if (recorded && (pad & 0xC0) == 0xC0) pad &= ~0x80;
+        if (recorded) given.emplace_back(pad, mouse);
         headless::setPad(pad);
         headless::setMouse(mouse);
     }
@@ -229,8 +232,19 @@ struct Checker : GameWatch {
 };
 
 // The recorded game played back from its replay buffer: the same hash series, frame for frame.
-std::string replayDiffers(const Plan& plan, const Checker& live) {
-    headless::setFrameHook(nullptr);
+// The stage results and the interludes read the pad itself, not the buffer, and a press there skips
+// them; so the replay is given what the player pressed there, as a viewer who skips what the player
+// skipped. While the world runs it is given nothing, so that no reading of the pad in play goes
+// unnoticed.
+std::string replayDiffers(const Plan& plan, const Checker& live, const std::vector<std::pair<int, int>>& given) {
+    size_t frame = 0;
+    headless::setFrameHook([&given, &frame](int) {
+        const bool menus = stageEnded != 0 || stageClearTimer > RESULTS_START;
+        const auto [pad, mouse] = menus && frame < given.size() ? given[frame] : std::pair{0, 0};
+        ++frame;
+        headless::setPad(pad);
+        headless::setMouse(mouse);
+    });
     headless::setPad(0);
     headless::setMouse(0);
     headless::setKey(KEY_SPACE, false);
@@ -245,6 +259,7 @@ std::string replayDiffers(const Plan& plan, const Checker& live) {
     run.hashEvery = HASH_EVERY;
     run.frameLimit = live.frames;
     ReplayOutcome replayed = playReplay(run);
+    headless::setFrameHook(nullptr);
     // The frame in which the player quits sets the game's leaving values before its hash is taken;
     // the replay knows nothing of the quit and is cut off after that hash. Both are compared up to
     // the frame before.
@@ -272,7 +287,7 @@ int playGame(const Plan& plan, std::FILE* out) {
     loadWholeRun();
     loadSoundBank();
     static Hands hands{};
-    hands = Hands{Random{plan.seed ^ 0x5EED}, plan.style, plan.recorded};
+    hands = Hands{Random{plan.seed ^ 0x5EED}, plan.style, plan.recorded, 0, 0, {}};
     pilots::resetAutopilot();
     headless::setFrameHook([](int) { hands.play(); });
     playMode = plan.mode;
@@ -284,7 +299,7 @@ int playGame(const Plan& plan, std::FILE* out) {
     playOneGame(&checker);
     storeBest();
     std::string failure = checker.failure;
-    if (failure.empty() && plan.recorded) failure = replayDiffers(plan, checker);
+    if (failure.empty() && plan.recorded) failure = replayDiffers(plan, checker, hands.given);
     std::fprintf(out, "%d\n%s\n", checker.frames, failure.c_str());
     std::fflush(out);
     std::filesystem::current_path("..");
