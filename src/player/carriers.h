@@ -18,8 +18,9 @@ ZX_STATE(nextCarrier, perGame);
 inline int16_t nextCarrier2 = 2;
 ZX_STATE(nextCarrier2, perGame);
 // The part the ship had when it last docked (0 none), shown handed over in the docking pictures.
+// Hashed, so back to none with each game: an earlier game's docking must not reach this one's hashes.
 inline int16_t previousWeapon = 0;
-ZX_STATE(previousWeapon, never);
+ZX_STATE(previousWeapon, perGame);
 
 // Frames a docking lasts; the world stays frozen while dockTimer is DOCK_RESUME or more.
 constexpr int32_t DOCK_FRAMES = 190;

@@ -7,16 +7,18 @@
 
 namespace zx {
 
-// The bonuses of the results screen now shown.
+// The bonuses of the results screen now shown, and the repair steps left in its tally: energy, then
+// part armour. Kept from stage to stage, but cleared with each game: a game left during its results
+// would otherwise carry them into the next game's hashes, and its unfinished tally would keep that
+// game from skipping a time-up screen.
 inline int32_t energyBonus = 0;
-ZX_STATE(energyBonus, never);
+ZX_STATE(energyBonus, perGame);
 inline int32_t partBonus[4] = {};
-ZX_STATE(partBonus, never);
-// Repair steps left in the results tally: energy, then part armour.
+ZX_STATE(partBonus, perGame);
 inline int32_t tallyCount = 0;
-ZX_STATE(tallyCount, never);
+ZX_STATE(tallyCount, perGame);
 inline int32_t armourTally = 0;
-ZX_STATE(armourTally, never);
+ZX_STATE(armourTally, perGame);
 
 // Score, boss time and bar, and the ship's gauges (hidden while a docking runs).
 void drawHud();
