@@ -26,8 +26,9 @@ void column(cairo_t* cr, double x, double base, double height, double width, RGB
     }
 }
 
-// The far layer, 480 wide and looping: a hot sky with streaks of high cloud, the sun low over a
-// line of mesas, the ruins of a city and a pyramid on the horizon, and the first dunes.
+// The far layer, 480 wide and looping: a hot sky with streaks of high cloud, the glare of a sun
+// high above the screen, a line of mesas, the ruins of a city and a pyramid on the horizon, and the
+// first dunes. The layer is narrower than the screen, so it holds no sun disc: two would show.
 void farLayer(cairo_t* cr) {
     const double P = 480;
     vgrad(cr, 0, 0, 480, 330, hex(0xd8703a), hex(0xffe2a4));
@@ -36,10 +37,8 @@ void farLayer(cairo_t* cr) {
         double x = sky.range(30, 450), y = sky.range(40, 190), len = sky.range(40, 90);
         glowEllipse(cr, x, y, len, sky.range(3, 6), hex(0xfff0d0), 0.35);
     }
-    glow(cr, 330, 150, 90, hex(0xfff4c0), 0.55);
-    cairo_arc(cr, 330, 150, 22, 0, 2 * M_PI);
-    setColour(cr, hex(0xfff8de));
-    cairo_fill(cr);
+    // The glare of the sun above the top edge, even across the loop.
+    vgrad(cr, 0, 0, 480, 140, hex(0xfff4c0), hex(0xfff4c0), 0.5, 0.0);
     // Mesas, flat-topped, in the haze.
     groundPath(cr, 0, 480, 480, [&](double X) {
         double t = std::fmod(X, P) / P;
