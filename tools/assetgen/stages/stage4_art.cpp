@@ -26,7 +26,6 @@ void farLayer(cairo_t* cr) {
         cairo_save(cr);
         cairo_rectangle(cr, x0 + 6, 0, 148, 480);
         cairo_clip(cr);
-        if (k == 1) glow(cr, x0 + 80, 150, 60, hex(0xfff4d8), 0.35);  // the sun behind the overcast
         for (int m = 0; m < 4; ++m) {
             // A cloud spreads about 0.72 of its width either side: kept clear of the strip's edges.
             cloud(cr, inside(x0, rng, 54), rng.range(40, 200), rng.range(50, 64), hex(0xc8dcf0), 0.35, rng);
