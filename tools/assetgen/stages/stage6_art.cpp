@@ -137,6 +137,22 @@ void farHull(cairo_t* cr, double x0, double x1) {
         cairo_line_to(cr, x + (x - 160) * 0.05, FLOOR + 26);
     });
     cairo_stroke(cr);
+    // Hatches in the ceiling, one lit, and a conduit along it.
+    periodic(60, 160, x0, x1, 40, [&](double x) {
+        roundRect(cr, x - 26, 16, 52, 26, 4);
+        setColour(cr, hex(0x0a1020));
+        fillOutline(cr, STEEL, 1);
+        bool lit = std::fmod(x + 1e6 * 320, 320) < 160;
+        for (int k = 0; k < 4; ++k) {
+            cairo_rectangle(cr, x - 22 + k * 11.5, 20, 8, 18);
+            setColour(cr, lit ? PALE : hex(0x16223a), lit ? 0.45 : 1);
+            cairo_fill(cr);
+        }
+        if (lit) glowEllipse(cr, x, 30, 40, 16, CYAN, 0.25);
+    });
+    cairo_rectangle(cr, x0, 48, x1 - x0, 5);
+    linear(cr, 0, 48, 0, 53, STEEL_LIGHT, STEEL_DARK);
+    cairo_fill(cr);
     for (double y : {CEILING - 1.0, FLOOR + 1.0}) {
         cairo_rectangle(cr, x0, y - 1, x1 - x0, 2);
         setColour(cr, CYAN, 0.8);
@@ -340,9 +356,53 @@ double skyline(double X) {
     return 346;
 }
 
+// The highest a roof-top thing may reach: the low tiles start 80 pixels lower than the tall ones.
+double headroom(double X) { return std::fmod(X + NEAR_P, NEAR_P) < 400 ? 244 : 324; }
+
+// What stands on the machines' roofs: masts with lamps, a crane and stacks that breathe light.
+void roofTops(cairo_t* cr, double x0, double x1) {
+    const double masts[] = {60, 120, 340, 660};
+    for (double mx : masts)
+        periodic(mx, NEAR_P, x0, x1, 6, [&](double X) {
+            double top = std::max(skyline(X) - 34, headroom(X) + 3);
+            cairo_rectangle(cr, X - 1.5, top, 3, skyline(X) - top + 2);
+            setColour(cr, NEAR_STEEL);
+            fillOutline(cr, INK, 1);
+            lamp(cr, X, top, 2, AMBER, true);
+        });
+    periodic(250, NEAR_P, x0, x1, 70, [&](double X) {  // the crane
+        double base = skyline(X);
+        cairo_rectangle(cr, X - 3, base - 52, 6, 54);
+        cairo_rectangle(cr, X - 50, base - 56, 100, 6);
+        setColour(cr, hex(0x1d2a44));
+        fillOutline(cr, INK, 1);
+        cairo_move_to(cr, X + 34, base - 50);
+        cairo_line_to(cr, X + 34, base - 26);
+        setColour(cr, STEEL_LIGHT);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        roundRect(cr, X + 27, base - 26, 14, 9, 2);
+        setColour(cr, hex(0x9a7a2a));
+        fillOutline(cr, INK, 1);
+        lamp(cr, X - 48, base - 53, 1.8, AMBER, true);
+    });
+    for (double sx : {150.0, 560.0, 740.0})
+        periodic(sx, NEAR_P, x0, x1, 30, [&](double X) {
+            double top = skyline(X) - 18, reach = std::min(18.0, (top - headroom(X)) / 2);
+            glowEllipse(cr, X, top - reach / 2, 14, reach, CYAN, 0.25);
+            roundRect(cr, X - 8, top, 16, 20, 3);
+            setColour(cr, NEAR_STEEL);
+            fillOutline(cr, INK, 1);
+            cairo_rectangle(cr, X - 6, top + 2, 12, 2);
+            setColour(cr, PALE, 0.7);
+            cairo_fill(cr);
+        });
+}
+
 void nearMachines(cairo_t* cr, double x0, double x1, double end) {
     // The mass of the deck's machines, cut off at the end of the deck.
     double stop = std::min(x1, end);
+    roofTops(cr, x0, std::min(x1, end - 30));
     cairo_move_to(cr, x0, 480);
     for (double X = x0; X <= stop + 0.01; X += 1) cairo_line_to(cr, X, skyline(X));
     cairo_line_to(cr, stop, 480);
@@ -695,10 +755,10 @@ void charger(cairo_t* cr, double w, double h, int frame) {
     fillOutline(cr, INK, 1.2);
     polygon(cr, {{20, cy}, {40, cy - 8}, {62, cy - 17}, {66, cy - 11}, {64, cy}, {66, cy + 11}, {62, cy + 17},
                  {40, cy + 8}});
-    linear(cr, 0, cy - 17, 0, cy + 17, mix(ARMOUR, RIM, 0.3), ARMOUR_DARK);
+    linear(cr, 0, cy - 17, 0, cy + 17, mix(ARMOUR, RIM, 0.55), ARMOUR);
     fillOutline(cr, INK, 1.3);
     polygon(cr, {{24, cy}, {44, cy - 5}, {60, cy - 4}, {60, cy + 4}, {44, cy + 5}});
-    setColour(cr, ARMOUR_DARK);
+    setColour(cr, ARMOUR);
     fillOutline(cr, INK, 1);
     for (int k = 0; k < 3; ++k) {  // chevrons that run along the hull as it charges
         double x = 30 + ((k * 10 + frame * 3) % 30);
@@ -716,17 +776,26 @@ void charger(cairo_t* cr, double w, double h, int frame) {
 // below it; the game turns it toward the ship.
 void midBossShell(cairo_t* cr, double w, double h) {
     double cx = w / 2 + 3, cy = h / 2;
+    glow(cr, cx, cy, 28, hex(0x8f7cff), 0.35);
     exhaust(cr, w - 6, cy, 6, 5, CYAN, 0.6);
-    for (int s = -1; s <= 1; s += 2) {  // launchers at (-18, -11) and (-18, 11) from the centre
-        roundRect(cr, 6, cy + s * 11 - 4, 22, 8, 3);
-        metal(cr, ARMOUR_DARK, cy + s * 11 - 4, cy + s * 11 + 4, INK, 1);
-        glow(cr, 8, cy + s * 11, 3, hex(0xff70d0), 0.8);
+    for (int s = -1; s <= 1; s += 2) {  // the two halves of the shell, which part in the second form
+        cairo_move_to(cr, cx - 20, cy);
+        cairo_curve_to(cr, cx - 20, cy + s * 18, cx - 6, cy + s * 25, cx + 6, cy + s * 25);
+        cairo_curve_to(cr, cx + 16, cy + s * 25, cx + 21, cy + s * 12, cx + 21, cy);
+        cairo_close_path(cr);
+        linear(cr, 0, cy + s * 25, 0, cy, s < 0 ? mix(ARMOUR, RIM, 0.6) : ARMOUR, s < 0 ? ARMOUR : ARMOUR_DARK);
+        fillOutline(cr, INK, 1.5);
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, cx - 10 + k * 9, cy + s * 4);
+            cairo_line_to(cr, cx - 6 + k * 9, cy + s * (20 - 2 * std::abs(k - 1)));
+        }
+        setColour(cr, INK, 0.5);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        lamp(cr, cx + 10, cy + s * 12, 1.8, AMBER, true);
     }
-    ellipse(cr, cx, cy, 20, 24);
-    linear(cr, 0, cy - 24, 0, cy + 24, mix(ARMOUR, RIM, 0.25), ARMOUR_DARK);
-    fillOutline(cr, INK, 1.5);
     cairo_move_to(cr, cx - 20, cy);
-    cairo_line_to(cr, cx + 20, cy);
+    cairo_line_to(cr, cx + 21, cy);
     setColour(cr, GOLD);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -734,8 +803,11 @@ void midBossShell(cairo_t* cr, double w, double h) {
     setColour(cr, hex(0x05040c));
     cairo_fill(cr);
     glow(cr, 10, cy, 6, CYAN, 0.9);
-    lamp(cr, cx + 8, cy - 10, 1.8, AMBER, true);
-    lamp(cr, cx + 8, cy + 10, 1.8, AMBER, true);
+    for (int s = -1; s <= 1; s += 2) {  // launchers at (-18, -11) and (-18, 11) from the centre
+        roundRect(cr, 6, cy + s * 11 - 3.5, 16, 7, 3);
+        metal(cr, hex(0xffe6a0), cy + s * 11 - 3.5, cy + s * 11 + 3.5, INK, 1);
+        glow(cr, 7, cy + s * 11, 3, hex(0xff70d0), 0.9);
+    }
 }
 
 // The second form: the shell split open into two wings round a maw that fires from the nose.
@@ -749,28 +821,36 @@ void midBossOpen(cairo_t* cr, double w, double h, int cell) {
     }
     bool firing = cell >= 4;
     double open = firing ? std::min(cell - 3, 3) / 3.0 : 0.15 + 0.1 * (cell % 2);
-    for (int s = -1; s <= 1; s += 2) {  // the wings
-        polygon(cr, {{12, cy + s * (6 + 4 * open)}, {30, cy + s * 31}, {50, cy + s * 30}, {56, cy + s * 14},
+    for (int s = -1; s <= 1; s += 2) {  // the wings: the halves of the first form's shell
+        polygon(cr, {{12, cy + s * (6 + 4 * open)}, {26, cy + s * 32}, {48, cy + s * 31}, {57, cy + s * 14},
                      {40, cy + s * 6}});
-        linear(cr, 0, cy, 0, cy + s * 31, mix(ARMOUR, RIM, 0.45), ARMOUR);
+        linear(cr, 0, cy + s * 32, 0, cy, s < 0 ? mix(ARMOUR, RIM, 0.6) : mix(ARMOUR, RIM, 0.3), ARMOUR);
         fillOutline(cr, INK, 1.4);
-        cairo_move_to(cr, 22, cy + s * (12 + 2 * open));
-        cairo_line_to(cr, 48, cy + s * 24);
+        for (int k = 0; k < 3; ++k) {
+            cairo_move_to(cr, 24 + k * 9, cy + s * 8);
+            cairo_line_to(cr, 28 + k * 9, cy + s * 28);
+        }
+        setColour(cr, INK, 0.5);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 18, cy + s * (12 + 2 * open));
+        cairo_line_to(cr, 50, cy + s * 24);
         setColour(cr, GOLD);
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
-        lamp(cr, 44, cy + s * 20, 1.8, AMBER, (cell + (s > 0)) % 2 == 0);
+        lamp(cr, 44, cy + s * 19, 2, AMBER, (cell + (s > 0)) % 2 == 0);
     }
     ellipse(cr, cx + 6, cy, 18, 12);
-    metal(cr, ARMOUR, cy - 12, cy + 12, INK, 1.4);
-    double gape = 2 + 7 * open;  // the maw
+    metal(cr, mix(ARMOUR, RIM, 0.2), cy - 12, cy + 12, INK, 1.4);
+    glow(cr, cx + 10, cy, 6, hex(0xff70d0), 0.5 + 0.3 * (cell % 2));
+    double gape = 2 + 8 * open;  // the maw
     polygon(cr, {{2, cy - gape}, {24, cy - 4}, {24, cy + 4}, {2, cy + gape}});
     setColour(cr, hex(0x05040c));
     fillOutline(cr, INK, 1.2);
     glow(cr, 14, cy, 4 + 8 * open, firing ? PALE : CYAN, 0.6 + 0.4 * open);
     for (int s = -1; s <= 1; s += 2) {  // jaws
         polygon(cr, {{0, cy + s * gape}, {26, cy + s * 3}, {28, cy + s * 8}, {6, cy + s * (gape + 5)}});
-        linear(cr, 0, 0, 28, 0, GOLD, ARMOUR);
+        linear(cr, 0, 0, 28, 0, hex(0xffe6a0), GOLD);
         fillOutline(cr, INK, 1.1);
     }
 }
