@@ -309,12 +309,7 @@ void bigMachine(cairo_t* cr, double w, double h, Look& L, bool round) {
 }
 
 void wreckOver(cairo_t* cr, double w, double h, Look& L) {
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_rectangle(cr, 0, 0, w, h);
-    setColour(cr, hex(0x201810), 0.55);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    tintPainted(cr, w, h, hex(0x201810), 0.55);
     for (int k = 0; k < 3; ++k)
         glow(cr, L.rng.range(0.2, 0.8) * w, L.rng.range(0.3, 0.7) * h, std::min(w, h) * 0.18, hex(0xff7020), 0.8);
 }

@@ -262,4 +262,13 @@ void clear(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+void tintPainted(cairo_t* cr, double w, double h, RGB c, double alpha) {
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_rectangle(cr, 0, 0, w, h);
+    setColour(cr, c, alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 }  // namespace zx::art

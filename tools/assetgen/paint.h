@@ -100,5 +100,8 @@ void plate(cairo_t* cr, double x, double y, double w, double h, RGB base, RGB ri
 
 // The whole cell in (0, 0, w, h) cleared to transparent.
 void clear(cairo_t* cr, double w, double h);
+// What is already painted in (0, 0, w, h) tinted toward a colour (burnt wrecks, say); the
+// transparent rest stays so.
+void tintPainted(cairo_t* cr, double w, double h, RGB c, double alpha);
 
 }  // namespace zx::art

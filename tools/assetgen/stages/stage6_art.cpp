@@ -865,12 +865,7 @@ void midBossWreck(cairo_t* cr, double w, double h, int frame) {
     cairo_translate(cr, -29.5, -33);
     midBossOpen(cr, 59, 66, 2);
     cairo_restore(cr);
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    cairo_rectangle(cr, 0, 0, w, h);
-    setColour(cr, hex(0x140c08), 0.55);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    tintPainted(cr, w, h, hex(0x140c08), 0.55);
     Rng rng(hashSeed({6, 32}));
     for (int k = 0; k < 4; ++k) {
         double x = rng.range(0.25, 0.75) * w, y = rng.range(0.3, 0.7) * h;
