@@ -251,6 +251,13 @@ void coreHall(cairo_t* cr) {
             }
         }
     cairo_stroke(cr);
+    // Rings of light on the far wall round the column: the chamber is a reactor.
+    for (int k = 0; k < 3; ++k) {
+        ellipse(cr, COLUMN_X, 240, 110 + k * 50, 130 + k * 36);
+        setColour(cr, CYAN, 0.22 - k * 0.05);
+        cairo_set_line_width(cr, 2 - k * 0.5);
+        cairo_stroke(cr);
+    }
     // Curved ribs of the chamber, left and right of the column.
     for (double x : {70.0, 400.0}) {
         double bow = x < COLUMN_X ? -18 : 18;
@@ -318,6 +325,13 @@ void coreHall(cairo_t* cr) {
         setColour(cr, CYAN, 0.5);
         cairo_fill(cr);
     }
+    for (double y = 70; y < 400; y += 55)
+        for (double x : {EDGE / 2, HALL_P - EDGE / 2}) {
+            cairo_rectangle(cr, x - EDGE / 2, y, EDGE, 4);
+            setColour(cr, STEEL);
+            cairo_fill(cr);
+            lamp(cr, x, y + 14, 1.5, AMBER, int(y) % 2 == 0);
+        }
 }
 
 // The beacon over the core: a lens of light with four flares.
