@@ -28,12 +28,12 @@ const RGB CYAN = hex(0x4fd8ff);
 const RGB PALE = hex(0xcff6ff);
 const RGB AMBER = hex(0xffb347);
 const RGB INK = hex(0x05070e);
-const RGB WALL = hex(0x0b1222);  // where the gate's wall meets the hall
+const RGB WALL = hex(0x0b1222); // where the gate's wall meets the hall
 
 // Calls f(x) for every copy, period P apart, of a feature at x that may show in [x0 - reach, x1 + reach].
-template <class F>
-void periodic(double x, double P, double x0, double x1, double reach, F f) {
-    for (double k = std::floor((x0 - reach - x) / P); x + k * P <= x1 + reach; ++k) f(x + k * P);
+template <class F> void periodic(double x, double P, double x0, double x1, double reach, F f) {
+    for (double k = std::floor((x0 - reach - x) / P); x + k * P <= x1 + reach; ++k)
+        f(x + k * P);
 }
 
 // ---- Far layer: the fortress's spine, open to space, then the gate of the core ----
@@ -73,7 +73,10 @@ void farTowers(cairo_t* cr, double x0, double x1) {
         bool hanging = m % 3 == 2;
         periodic(tx, FAR_P, x0, x1, w, [&](double x) {
             double y0 = hanging ? CEILING : top, y1 = hanging ? 480 - top : FLOOR;
-            polygon(cr, {{x - w / 2, y1}, {x - w / 2, y0 + (hanging ? 0 : 8)}, {x, y0}, {x + w / 2, y0 + (hanging ? 0 : 8)},
+            polygon(cr, {{x - w / 2, y1},
+                         {x - w / 2, y0 + (hanging ? 0 : 8)},
+                         {x, y0},
+                         {x + w / 2, y0 + (hanging ? 0 : 8)},
                          {x + w / 2, y1}});
             linear(cr, x - w / 2, 0, x + w / 2, 0, hex(0x1c3058), hex(0x101c38));
             cairo_fill(cr);
@@ -98,14 +101,19 @@ void farTowers(cairo_t* cr, double x0, double x1) {
         Rng rng(hashSeed({6, 13, m}));
         double bx = rng.range(0, FAR_P), w = rng.range(36, 60), top = rng.range(318, 350);
         periodic(bx, FAR_P, x0, x1, w, [&](double x) {
-            polygon(cr, {{x - w / 2, FLOOR}, {x - w / 2, top + 6}, {x - w / 2 + 6, top}, {x + w / 2 - 6, top},
-                         {x + w / 2, top + 6}, {x + w / 2, FLOOR}});
+            polygon(cr, {{x - w / 2, FLOOR},
+                         {x - w / 2, top + 6},
+                         {x - w / 2 + 6, top},
+                         {x + w / 2 - 6, top},
+                         {x + w / 2, top + 6},
+                         {x + w / 2, FLOOR}});
             setColour(cr, hex(0x0a1226));
             cairo_fill_preserve(cr);
             setColour(cr, CYAN, 0.45);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
-            for (double y = top + 10; y < FLOOR - 8; y += 12) lamp(cr, x - w / 2 + 8, y, 1, CYAN, int(y) % 3 == 0);
+            for (double y = top + 10; y < FLOOR - 8; y += 12)
+                lamp(cr, x - w / 2 + 8, y, 1, CYAN, int(y) % 3 == 0);
         });
     }
 }
@@ -169,7 +177,9 @@ void rib(cairo_t* cr, double x) {
     const double w = 22;
     for (double y : {CEILING, FLOOR}) {
         double dir = y == CEILING ? 1 : -1;
-        polygon(cr, {{x - w / 2 - 22, y}, {x + w / 2 + 22, y}, {x + w / 2, y + dir * 34}, {x - w / 2, y + dir * 34}});
+        polygon(
+            cr,
+            {{x - w / 2 - 22, y}, {x + w / 2 + 22, y}, {x + w / 2, y + dir * 34}, {x - w / 2, y + dir * 34}});
         linear(cr, 0, y, 0, y + dir * 34, STEEL, STEEL_DARK);
         fillOutline(cr, INK, 1);
     }
@@ -180,7 +190,8 @@ void rib(cairo_t* cr, double x) {
     cairo_rectangle(cr, x - 1, CEILING + 30, 2, FLOOR - CEILING - 60);
     setColour(cr, PALE, 0.85);
     cairo_fill(cr);
-    for (double y : {CEILING + 18.0, FLOOR - 18.0}) lamp(cr, x, y, 2, AMBER, true);
+    for (double y : {CEILING + 18.0, FLOOR - 18.0})
+        lamp(cr, x, y, 2, AMBER, true);
 }
 
 // The gate of the core: a bulkhead wall with a round portal whose membrane glows.
@@ -246,8 +257,10 @@ void coreHall(cairo_t* cr) {
             for (int k = 0; k <= 6; ++k) {
                 double a = M_PI / 6 + k * M_PI / 3;
                 double px = x + 20 + std::cos(a) * 19, py = y + std::sin(a) * 19;
-                if (k == 0) cairo_move_to(cr, px, py);
-                else cairo_line_to(cr, px, py);
+                if (k == 0)
+                    cairo_move_to(cr, px, py);
+                else
+                    cairo_line_to(cr, px, py);
             }
         }
     cairo_stroke(cr);
@@ -271,7 +284,8 @@ void coreHall(cairo_t* cr) {
         cairo_close_path(cr);
         linear(cr, x, 0, x + 14, 0, STEEL_LIGHT, hex(0x16223a));
         fillOutline(cr, INK, 1.2);
-        for (int k = 0; k < 5; ++k) lamp(cr, x + 7 + bow * 0.6, 110 + k * 60, 1.6, CYAN, true);
+        for (int k = 0; k < 5; ++k)
+            lamp(cr, x + 7 + bow * 0.6, 110 + k * 60, 1.6, CYAN, true);
     }
     // The reactor column under the beacon.
     glowEllipse(cr, COLUMN_X, 280, 70, 200, hex(0x2aa8d0), 0.35);
@@ -341,12 +355,21 @@ void beacon(cairo_t* cr, double w, double h) {
     star(cr, cx, cy, w / 2 - 3, 4, 4, 0);
     setColour(cr, PALE, 0.8);
     cairo_fill(cr);
-    cairo_arc(cr, cx, cy, 13, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, 14, 0, 2 * M_PI);
     setColour(cr, STEEL);
     fillOutline(cr, INK, 1.5);
-    cairo_arc(cr, cx, cy, 9, 0, 2 * M_PI);
-    setColour(cr, hex(0xffffff));
+    cairo_arc(cr, cx, cy, 10, 0, 2 * M_PI);
+    cairo_pattern_t* lens = cairo_pattern_create_radial(cx - 2, cy - 2, 0, cx, cy, 10);
+    cairo_pattern_add_color_stop_rgb(lens, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(lens, 0.5, PALE.r, PALE.g, PALE.b);
+    cairo_pattern_add_color_stop_rgb(lens, 1, CYAN.r, CYAN.g, CYAN.b);
+    cairo_set_source(cr, lens);
     cairo_fill(cr);
+    cairo_pattern_destroy(lens);
+    for (int k = 0; k < 4; ++k) {
+        double a = k * M_PI / 2 + M_PI / 4;
+        lamp(cr, cx + 11 * std::cos(a), cy + 11 * std::sin(a), 1.3, AMBER, true);
+    }
 }
 
 // ---- Near layer: the machinery deck below the play ----
@@ -371,7 +394,9 @@ double skyline(double X) {
 }
 
 // The highest a roof-top thing may reach: the low tiles start 80 pixels lower than the tall ones.
-double headroom(double X) { return std::fmod(X + NEAR_P, NEAR_P) < 400 ? 244 : 324; }
+double headroom(double X) {
+    return std::fmod(X + NEAR_P, NEAR_P) < 400 ? 244 : 324;
+}
 
 // What stands on the machines' roofs: masts with lamps, a crane and stacks that breathe light.
 void roofTops(cairo_t* cr, double x0, double x1) {
@@ -384,7 +409,7 @@ void roofTops(cairo_t* cr, double x0, double x1) {
             fillOutline(cr, INK, 1);
             lamp(cr, X, top, 2, AMBER, true);
         });
-    periodic(250, NEAR_P, x0, x1, 70, [&](double X) {  // the crane
+    periodic(250, NEAR_P, x0, x1, 70, [&](double X) { // the crane
         double base = skyline(X);
         cairo_rectangle(cr, X - 3, base - 52, 6, 54);
         cairo_rectangle(cr, X - 50, base - 56, 100, 6);
@@ -418,13 +443,15 @@ void nearMachines(cairo_t* cr, double x0, double x1, double end) {
     double stop = std::min(x1, end);
     roofTops(cr, x0, std::min(x1, end - 30));
     cairo_move_to(cr, x0, 480);
-    for (double X = x0; X <= stop + 0.01; X += 1) cairo_line_to(cr, X, skyline(X));
+    for (double X = x0; X <= stop + 0.01; X += 1)
+        cairo_line_to(cr, X, skyline(X));
     cairo_line_to(cr, stop, 480);
     cairo_close_path(cr);
     linear(cr, 0, 260, 0, 480, NEAR_STEEL, NEAR_DARK);
     cairo_fill(cr);
     cairo_move_to(cr, x0, skyline(x0));
-    for (double X = x0; X <= stop + 0.01; X += 1) cairo_line_to(cr, X, skyline(X));
+    for (double X = x0; X <= stop + 0.01; X += 1)
+        cairo_line_to(cr, X, skyline(X));
     setColour(cr, CYAN, 0.75);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -445,7 +472,8 @@ void nearMachines(cairo_t* cr, double x0, double x1, double end) {
                     setColour(cr, hex(0x8fe8ff), 0.35);
                     cairo_fill(cr);
                 }
-            else lamp(cr, X + pw / 2, top + 5, 1.3, m % 4 == 1 ? AMBER : CYAN, m % 2 == 0);
+            else
+                lamp(cr, X + pw / 2, top + 5, 1.3, m % 4 == 1 ? AMBER : CYAN, m % 2 == 0);
         });
     }
     // Pipes along the deck.
@@ -479,7 +507,8 @@ void nearMachines(cairo_t* cr, double x0, double x1, double end) {
 
 // The deck's broken end: torn girders hanging into the hall.
 void deckEnd(cairo_t* cr, double end) {
-    polygon(cr, {{end - 30, DECK}, {end + 4, DECK + 4}, {end - 8, DECK + 14}, {end + 6, 480}, {end - 30, 480}});
+    polygon(cr,
+            {{end - 30, DECK}, {end + 4, DECK + 4}, {end - 8, DECK + 14}, {end + 6, 480}, {end - 30, 480}});
     setColour(cr, hex(0x04070e));
     fillOutline(cr, INK, 1);
     for (int k = 0; k < 3; ++k) {
@@ -495,7 +524,7 @@ void deckEnd(cairo_t* cr, double end) {
 
 // The near tiles: each cell gets its panorama x and the screen row it is drawn at.
 void nearTile(cairo_t* cr, const Cell& c) {
-    int tile = c.column;  // 0-4 tall, 5-9 low, 10-11 the deck's end
+    int tile = c.column; // 0-4 tall, 5-9 low, 10-11 the deck's end
     double X = tile < 5 ? 80 * tile : tile < 10 ? 400 + 80 * (tile - 5) : 400 + 80 * (tile - 10);
     double screenTop = tile < 5 ? 240 : 320;
     cairo_translate(cr, -X, -screenTop);
@@ -527,7 +556,7 @@ void rail(cairo_t* cr, double w, double h, int image) {
         setColour(cr, STEEL_LIGHT);
         cairo_fill(cr);
     }
-    if (image == 4) {  // the buffer at the rail's end
+    if (image == 4) { // the buffer at the rail's end
         roundRect(cr, 56, 0, 16, h, 3);
         metal(cr, hex(0x8a6a2a), 0, h, INK, 1.2);
         for (int k = 0; k < 3; ++k) {
@@ -547,7 +576,8 @@ void latticeNode(cairo_t* cr, double w, double h, int image) {
     int kind = (image - 21) / 4, step = (image - 21) % 4;
     double pulse = step == 3 ? 0.5 : step / 2.0;
     double cx = w / 2, cy = h / 2;
-    const std::pair<double, double> ends[6] = {{0, cy}, {w, cy}, {cx - 20, 0}, {cx + 20, 0}, {cx - 20, h}, {cx + 20, h}};
+    const std::pair<double, double> ends[6] = {{0, cy},      {w, cy},      {cx - 20, 0},
+                                               {cx + 20, 0}, {cx - 20, h}, {cx + 20, h}};
     for (auto [ex, ey] : ends) {
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, ex, ey);
@@ -565,24 +595,24 @@ void latticeNode(cairo_t* cr, double w, double h, int image) {
     RGB core = mix(CYAN, PALE, pulse);
     glow(cr, cx, cy, 12 + 5 * pulse, CYAN, 0.25 + 0.3 * pulse);
     switch (kind) {
-        case 0:  // a hexagonal hub
-            star(cr, cx, cy, 9, 9, 6, 0);
-            metal(cr, STEEL, cy - 9, cy + 9, INK, 1.2);
-            break;
-        case 1:  // a ring
-            cairo_arc(cr, cx, cy, 9, 0, 2 * M_PI);
-            cairo_arc_negative(cr, cx, cy, 5, 2 * M_PI, 0);
-            metal(cr, STEEL, cy - 9, cy + 9, INK, 1.2);
-            break;
-        case 2:  // a crystal
-            polygon(cr, {{cx, cy - 11}, {cx + 7, cy}, {cx, cy + 11}, {cx - 7, cy}});
-            linear(cr, cx - 8, 0, cx + 8, 0, hex(0x2a7fa8), PALE);
-            fillOutline(cr, INK, 1.2);
-            break;
-        default:  // an emitter with four prongs
-            star(cr, cx, cy, 11, 4, 4, M_PI / 4);
-            metal(cr, STEEL, cy - 11, cy + 11, INK, 1.2);
-            break;
+    case 0: // a hexagonal hub
+        star(cr, cx, cy, 9, 9, 6, 0);
+        metal(cr, STEEL, cy - 9, cy + 9, INK, 1.2);
+        break;
+    case 1: // a ring
+        cairo_arc(cr, cx, cy, 9, 0, 2 * M_PI);
+        cairo_arc_negative(cr, cx, cy, 5, 2 * M_PI, 0);
+        metal(cr, STEEL, cy - 9, cy + 9, INK, 1.2);
+        break;
+    case 2: // a crystal
+        polygon(cr, {{cx, cy - 11}, {cx + 7, cy}, {cx, cy + 11}, {cx - 7, cy}});
+        linear(cr, cx - 8, 0, cx + 8, 0, hex(0x2a7fa8), PALE);
+        fillOutline(cr, INK, 1.2);
+        break;
+    default: // an emitter with four prongs
+        star(cr, cx, cy, 11, 4, 4, M_PI / 4);
+        metal(cr, STEEL, cy - 11, cy + 11, INK, 1.2);
+        break;
     }
     cairo_arc(cr, cx, cy, 2 + 2 * pulse, 0, 2 * M_PI);
     setColour(cr, core);
@@ -596,8 +626,6 @@ const RGB ARMOUR = hex(0x4a4468);
 const RGB ARMOUR_DARK = hex(0x1c1830);
 const RGB GOLD = hex(0xd8a848);
 const RGB RIM = hex(0xc8c0ff);
-
-bool has(const Cell& c, const char* word) { return std::strstr(c.cut.what, word) != nullptr; }
 
 // A lit rim along the top-left of the current path, as if the hall's light fell on it.
 void rimLight(cairo_t* cr, double cx, double cy, double r) {
@@ -640,7 +668,7 @@ void roundMachine(cairo_t* cr, double w, double h) {
     metal(cr, ARMOUR, cy - 112, cy + 112, INK, 2);
     cairo_arc(cr, cx, cy, 112, 0, 2 * M_PI);
     rimLight(cr, cx, cy, 111);
-    for (int k = 0; k < 16; ++k) {  // armour plates and their rivets
+    for (int k = 0; k < 16; ++k) { // armour plates and their rivets
         double a = k * M_PI / 8;
         cairo_move_to(cr, cx + std::cos(a) * 74, cy + std::sin(a) * 74);
         cairo_line_to(cr, cx + std::cos(a) * 112, cy + std::sin(a) * 112);
@@ -656,7 +684,7 @@ void roundMachine(cairo_t* cr, double w, double h) {
     cairo_arc(cr, cx, cy, 70, 0, 2 * M_PI);
     linear(cr, 0, cy - 70, 0, cy + 70, ARMOUR_DARK, hex(0x0c0a18));
     fillOutline(cr, INK, 1.5);
-    for (int k = 0; k < 12; ++k) {  // vents round the socket
+    for (int k = 0; k < 12; ++k) { // vents round the socket
         double a = k * M_PI / 6 + M_PI / 12;
         cairo_save(cr);
         cairo_translate(cr, cx + std::cos(a) * 57, cy + std::sin(a) * 57);
@@ -687,7 +715,7 @@ void core(cairo_t* cr, double w, double h, int open, int spin) {
     cairo_set_source(cr, eye);
     cairo_fill(cr);
     cairo_pattern_destroy(eye);
-    for (int k = 0; k < 6; ++k) {  // the shutters, a ring of six plates round the hole
+    for (int k = 0; k < 6; ++k) { // the shutters, a ring of six plates round the hole
         double a = k * M_PI / 3 + spin * M_PI / 12, gap = 0.06;
         cairo_arc(cr, cx, cy, r, a + gap, a + M_PI / 3 - gap);
         cairo_arc_negative(cr, cx, cy, hole, a + M_PI / 3 - gap, a + gap);
@@ -767,14 +795,20 @@ void charger(cairo_t* cr, double w, double h, int frame) {
     polygon(cr, {{2, cy}, {24, cy - 4}, {24, cy + 4}});
     linear(cr, 2, 0, 24, 0, hex(0xfff0c0), GOLD);
     fillOutline(cr, INK, 1.2);
-    polygon(cr, {{20, cy}, {40, cy - 8}, {62, cy - 17}, {66, cy - 11}, {64, cy}, {66, cy + 11}, {62, cy + 17},
+    polygon(cr, {{20, cy},
+                 {40, cy - 8},
+                 {62, cy - 17},
+                 {66, cy - 11},
+                 {64, cy},
+                 {66, cy + 11},
+                 {62, cy + 17},
                  {40, cy + 8}});
     linear(cr, 0, cy - 17, 0, cy + 17, mix(ARMOUR, RIM, 0.55), ARMOUR);
     fillOutline(cr, INK, 1.3);
     polygon(cr, {{24, cy}, {44, cy - 5}, {60, cy - 4}, {60, cy + 4}, {44, cy + 5}});
     setColour(cr, ARMOUR);
     fillOutline(cr, INK, 1);
-    for (int k = 0; k < 3; ++k) {  // chevrons that run along the hull as it charges
+    for (int k = 0; k < 3; ++k) { // chevrons that run along the hull as it charges
         double x = 30 + ((k * 10 + frame * 3) % 30);
         cairo_move_to(cr, x + 4, cy - 4);
         cairo_line_to(cr, x, cy);
@@ -792,12 +826,13 @@ void midBossShell(cairo_t* cr, double w, double h) {
     double cx = w / 2 + 3, cy = h / 2;
     glow(cr, cx, cy, 28, hex(0x8f7cff), 0.35);
     exhaust(cr, w - 6, cy, 6, 5, CYAN, 0.6);
-    for (int s = -1; s <= 1; s += 2) {  // the two halves of the shell, which part in the second form
+    for (int s = -1; s <= 1; s += 2) { // the two halves of the shell, which part in the second form
         cairo_move_to(cr, cx - 20, cy);
         cairo_curve_to(cr, cx - 20, cy + s * 18, cx - 6, cy + s * 25, cx + 6, cy + s * 25);
         cairo_curve_to(cr, cx + 16, cy + s * 25, cx + 21, cy + s * 12, cx + 21, cy);
         cairo_close_path(cr);
-        linear(cr, 0, cy + s * 25, 0, cy, s < 0 ? mix(ARMOUR, RIM, 0.6) : ARMOUR, s < 0 ? ARMOUR : ARMOUR_DARK);
+        linear(cr, 0, cy + s * 25, 0, cy, s < 0 ? mix(ARMOUR, RIM, 0.6) : ARMOUR,
+               s < 0 ? ARMOUR : ARMOUR_DARK);
         fillOutline(cr, INK, 1.5);
         for (int k = 0; k < 3; ++k) {
             cairo_move_to(cr, cx - 10 + k * 9, cy + s * 4);
@@ -817,7 +852,7 @@ void midBossShell(cairo_t* cr, double w, double h) {
     setColour(cr, hex(0x05040c));
     cairo_fill(cr);
     glow(cr, 10, cy, 6, CYAN, 0.9);
-    for (int s = -1; s <= 1; s += 2) {  // launchers at (-18, -11) and (-18, 11) from the centre
+    for (int s = -1; s <= 1; s += 2) { // launchers at (-18, -11) and (-18, 11) from the centre
         roundRect(cr, 6, cy + s * 11 - 3.5, 16, 7, 3);
         metal(cr, hex(0xffe6a0), cy + s * 11 - 3.5, cy + s * 11 + 3.5, INK, 1);
         glow(cr, 7, cy + s * 11, 3, hex(0xff70d0), 0.9);
@@ -830,13 +865,17 @@ void midBossOpen(cairo_t* cr, double w, double h, int cell) {
     double cx = w / 2, cy = h / 2;
     if (cell >= 8) {
         glow(cr, cx + 6, cy, 30, hex(0x8f7cff), 0.45);
-        for (int s = -1; s <= 1; s += 2) exhaust(cr, w - 12, cy + s * 12, 10, 4, CYAN, 0.7);
+        for (int s = -1; s <= 1; s += 2)
+            exhaust(cr, w - 12, cy + s * 12, 10, 4, CYAN, 0.7);
         return;
     }
     bool firing = cell >= 4;
     double open = firing ? std::min(cell - 3, 3) / 3.0 : 0.15 + 0.1 * (cell % 2);
-    for (int s = -1; s <= 1; s += 2) {  // the wings: the halves of the first form's shell
-        polygon(cr, {{12, cy + s * (6 + 4 * open)}, {26, cy + s * 32}, {48, cy + s * 31}, {57, cy + s * 14},
+    for (int s = -1; s <= 1; s += 2) { // the wings: the halves of the first form's shell
+        polygon(cr, {{12, cy + s * (6 + 4 * open)},
+                     {26, cy + s * 32},
+                     {48, cy + s * 31},
+                     {57, cy + s * 14},
                      {40, cy + s * 6}});
         linear(cr, 0, cy + s * 32, 0, cy, s < 0 ? mix(ARMOUR, RIM, 0.6) : mix(ARMOUR, RIM, 0.3), ARMOUR);
         fillOutline(cr, INK, 1.4);
@@ -857,12 +896,12 @@ void midBossOpen(cairo_t* cr, double w, double h, int cell) {
     ellipse(cr, cx + 6, cy, 18, 12);
     metal(cr, mix(ARMOUR, RIM, 0.2), cy - 12, cy + 12, INK, 1.4);
     glow(cr, cx + 10, cy, 6, hex(0xff70d0), 0.5 + 0.3 * (cell % 2));
-    double gape = 2 + 8 * open;  // the maw
+    double gape = 2 + 8 * open; // the maw
     polygon(cr, {{2, cy - gape}, {24, cy - 4}, {24, cy + 4}, {2, cy + gape}});
     setColour(cr, hex(0x05040c));
     fillOutline(cr, INK, 1.2);
     glow(cr, 14, cy, 4 + 8 * open, firing ? PALE : CYAN, 0.6 + 0.4 * open);
-    for (int s = -1; s <= 1; s += 2) {  // jaws
+    for (int s = -1; s <= 1; s += 2) { // jaws
         polygon(cr, {{0, cy + s * gape}, {26, cy + s * 3}, {28, cy + s * 8}, {6, cy + s * (gape + 5)}});
         linear(cr, 0, 0, 28, 0, hex(0xffe6a0), GOLD);
         fillOutline(cr, INK, 1.1);
@@ -898,15 +937,16 @@ void fleetShip(cairo_t* cr, double w, double h, int cell) {
     double len = design == 0 ? 44 : design == 1 ? 56 : 62;
     double x0 = w - 4 - len;
     glowEllipse(cr, x0 - 2, cy, 8 + 3 * flick, 4, engine, 0.8);
-    polygon(cr, {{x0, cy - 7}, {x0 + len * 0.7, cy - 8}, {x0 + len, cy}, {x0 + len * 0.7, cy + 6}, {x0, cy + 6}});
+    polygon(cr,
+            {{x0, cy - 7}, {x0 + len * 0.7, cy - 8}, {x0 + len, cy}, {x0 + len * 0.7, cy + 6}, {x0, cy + 6}});
     linear(cr, 0, cy - 8, 0, cy + 6, hull, hullDark);
     fillOutline(cr, INK, 1);
-    if (design >= 1) {  // a bridge
+    if (design >= 1) { // a bridge
         roundRect(cr, x0 + len * 0.25, cy - 13, len * 0.3, 6, 2);
         linear(cr, 0, cy - 13, 0, cy - 7, hull, hullDark);
         fillOutline(cr, INK, 1);
     }
-    if (design == 2) {  // a flight deck
+    if (design == 2) { // a flight deck
         cairo_rectangle(cr, x0 - 2, cy + 5, len * 0.8, 4);
         setColour(cr, hullDark);
         fillOutline(cr, INK, 1);
@@ -914,7 +954,8 @@ void fleetShip(cairo_t* cr, double w, double h, int cell) {
     cairo_rectangle(cr, x0 + 4, cy - 1, len * 0.6, 2);
     setColour(cr, engine, 0.8);
     cairo_fill(cr);
-    for (double x = x0 + 6; x < x0 + len * 0.65; x += 6) lamp(cr, x, cy + 3, 0.8, PALE, true);
+    for (double x = x0 + 6; x < x0 + len * 0.65; x += 6)
+        lamp(cr, x, cy + 3, 0.8, PALE, true);
 }
 
 // A craft launched by the near ships: a small fighter (the game turns it to fly right), its
@@ -922,7 +963,8 @@ void fleetShip(cairo_t* cr, double w, double h, int cell) {
 void launchedCraft(cairo_t* cr, double w, double h, int cell) {
     double cy = h / 2, trail = cell >= 2 ? w - 26 : 6;
     glowEllipse(cr, 22 + trail / 2, cy, trail / 2 + 2, 3, hex(0x6fb4ff), 0.7);
-    polygon(cr, {{1, cy}, {10, cy - 3}, {20, cy - 5}, {24, cy - 2}, {24, cy + 2}, {20, cy + 5}, {10, cy + 3}});
+    polygon(cr,
+            {{1, cy}, {10, cy - 3}, {20, cy - 5}, {24, cy - 2}, {24, cy + 2}, {20, cy + 5}, {10, cy + 3}});
     linear(cr, 0, cy - 5, 0, cy + 5, hex(0xe4ecf8), hex(0x6a7a94));
     fillOutline(cr, INK, 0.8);
     lamp(cr, 8, cy, 1, CYAN, cell % 2 == 0);
@@ -1022,42 +1064,42 @@ void pylon(cairo_t* cr, double w, double h, int design) {
         fillOutline(cr, INK, outline);
     };
     switch (design) {
-        case 0:  // a lattice mast
-            polygon(cr, {{cx - 30, h}, {cx - 10, 10}, {cx + 10, 10}, {cx + 30, h}});
+    case 0: // a lattice mast
+        polygon(cr, {{cx - 30, h}, {cx - 10, 10}, {cx + 10, 10}, {cx + 30, h}});
+        dark(1);
+        for (double y = 20; y < h - 10; y += 22) {
+            cairo_move_to(cr, cx - 10 - (y - 10) * 20 / (h - 10), y);
+            cairo_line_to(cr, cx + 10 + (y + 22 - 10) * 20 / (h - 10), y + 22);
+        }
+        setColour(cr, STEEL, 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        lamp(cr, cx, 8, 3, AMBER, true);
+        break;
+    case 1: // a bundle of pipes
+        for (int k = 0; k < 4; ++k) {
+            double x = 16 + k * 24, top = rng.range(10, 50);
+            roundRect(cr, x, top, 18, h - top + 4, 8);
             dark(1);
-            for (double y = 20; y < h - 10; y += 22) {
-                cairo_move_to(cr, cx - 10 - (y - 10) * 20 / (h - 10), y);
-                cairo_line_to(cr, cx + 10 + (y + 22 - 10) * 20 / (h - 10), y + 22);
-            }
-            setColour(cr, STEEL, 0.8);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            lamp(cr, cx, 8, 3, AMBER, true);
-            break;
-        case 1:  // a bundle of pipes
-            for (int k = 0; k < 4; ++k) {
-                double x = 16 + k * 24, top = rng.range(10, 50);
-                roundRect(cr, x, top, 18, h - top + 4, 8);
-                dark(1);
-                glowEllipse(cr, x + 4, (top + h) / 2, 2, (h - top) / 2 - 6, CYAN, 0.35);
-            }
-            break;
-        case 2:  // an antenna on a block
-            roundRect(cr, cx - 40, 70, 80, h - 66, 6);
-            dark(1.2);
-            cairo_rectangle(cr, cx - 3, 6, 6, 66);
-            dark(1);
-            ellipse(cr, cx, 30, 24, 6);
-            dark(1);
-            lamp(cr, cx, 6, 3, hex(0xff5050), true);
-            break;
-        default:  // a bulkhead with a lit slot
-            polygon(cr, {{6, h}, {14, 20}, {w - 14, 4}, {w - 6, h}});
-            dark(1.2);
-            cairo_rectangle(cr, 30, 50, w - 60, 6);
-            setColour(cr, CYAN, 0.7);
-            cairo_fill(cr);
-            break;
+            glowEllipse(cr, x + 4, (top + h) / 2, 2, (h - top) / 2 - 6, CYAN, 0.35);
+        }
+        break;
+    case 2: // an antenna on a block
+        roundRect(cr, cx - 40, 70, 80, h - 66, 6);
+        dark(1.2);
+        cairo_rectangle(cr, cx - 3, 6, 6, 66);
+        dark(1);
+        ellipse(cr, cx, 30, 24, 6);
+        dark(1);
+        lamp(cr, cx, 6, 3, hex(0xff5050), true);
+        break;
+    default: // a bulkhead with a lit slot
+        polygon(cr, {{6, h}, {14, 20}, {w - 14, 4}, {w - 6, h}});
+        dark(1.2);
+        cairo_rectangle(cr, 30, 50, w - 60, 6);
+        setColour(cr, CYAN, 0.7);
+        cairo_fill(cr);
+        break;
     }
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_save(cr);
@@ -1067,38 +1109,53 @@ void pylon(cairo_t* cr, double w, double h, int design) {
     cairo_restore(cr);
 }
 
+// The stage's sprites by what the cell shows (the layout's words); the first match paints.
+struct SpritePainter {
+    const char* word;
+    void (*paint)(cairo_t* cr, const Cell& c);
+};
+constexpr SpritePainter SPRITES[] = {
+    {"round machine", [](cairo_t* cr, const Cell& c) { roundMachine(cr, c.w, c.h); }},
+    {"core flash", [](cairo_t* cr, const Cell& c) { coreFlash(cr, c.w, c.h, c.column - 8); }},
+    {"core", [](cairo_t* cr, const Cell& c) { core(cr, c.w, c.h, 3 - c.column / 4, c.column % 4); }},
+    {"corner light", [](cairo_t* cr, const Cell& c) { cornerLight(cr, c.w, c.h, c.column); }},
+    {"rotating fortress", [](cairo_t* cr, const Cell& c) { fortress(cr, c.w, c.h); }},
+    {"charger", [](cairo_t* cr, const Cell& c) { charger(cr, c.w, c.h, c.column); }},
+    {"mid-boss first form", [](cairo_t* cr, const Cell& c) { midBossShell(cr, c.w, c.h); }},
+    {"mid-boss second form", [](cairo_t* cr, const Cell& c) { midBossOpen(cr, c.w, c.h, c.column); }},
+    {"mid-boss wreck", [](cairo_t* cr, const Cell& c) { midBossWreck(cr, c.w, c.h, c.column); }},
+    {"background ship", [](cairo_t* cr, const Cell& c) { fleetShip(cr, c.w, c.h, c.column); }},
+    {"launched craft", [](cairo_t* cr, const Cell& c) { launchedCraft(cr, c.w, c.h, c.column); }},
+    {"incoming shot", [](cairo_t* cr, const Cell& c) { incomingShot(cr, c.w, c.h, c.column); }},
+    {"floor machinery", [](cairo_t* cr, const Cell& c) { floorCart(cr, c.w, c.h, c.row, c.column); }},
+    {"floor piston", [](cairo_t* cr, const Cell& c) { piston(cr, c.w, c.h); }},
+    {"floor lamp", [](cairo_t* cr, const Cell& c) { floorLamp(cr, c.w, c.h, c.column); }},
+    {"foreground pylon", [](cairo_t* cr, const Cell& c) { pylon(cr, c.w, c.h, c.row - 27); }},
+};
+
 bool sprite(cairo_t* cr, const Cell& c) {
     switch (c.role()) {
-        case Role::bossBody: case Role::bossPart: case Role::bossPartSub: case Role::enemyBody: case Role::enemySub:
-            break;
-        default:
-            return false;
+    case Role::bossBody:
+    case Role::bossPart:
+    case Role::bossPartSub:
+    case Role::enemyBody:
+    case Role::enemySub: break;
+    default: return false;
     }
-    double w = c.w, h = c.h;
-    int cell = c.column;
-    if (has(c, "round machine")) roundMachine(cr, w, h);
-    else if (has(c, "core flash")) coreFlash(cr, w, h, cell - 8);
-    else if (has(c, "core")) core(cr, w, h, 3 - cell / 4, cell % 4);
-    else if (has(c, "corner light")) cornerLight(cr, w, h, cell);
-    else if (has(c, "rotating fortress")) fortress(cr, w, h);
-    else if (has(c, "charger")) charger(cr, w, h, cell);
-    else if (has(c, "mid-boss first form")) midBossShell(cr, w, h);
-    else if (has(c, "mid-boss second form")) midBossOpen(cr, w, h, cell);
-    else if (has(c, "mid-boss wreck")) midBossWreck(cr, w, h, cell);
-    else if (has(c, "background ship")) fleetShip(cr, w, h, cell);
-    else if (has(c, "launched craft")) launchedCraft(cr, w, h, cell);
-    else if (has(c, "incoming shot")) incomingShot(cr, w, h, cell);
-    else if (has(c, "floor machinery")) floorCart(cr, w, h, c.row, cell);
-    else if (has(c, "floor piston")) piston(cr, w, h);
-    else if (has(c, "floor lamp")) floorLamp(cr, w, h, cell);
-    else if (has(c, "foreground pylon")) pylon(cr, w, h, c.row - 27);
-    else return false;
-    return true;
+    for (const SpritePainter& s : SPRITES) {
+        if (std::strstr(c.cut.what, s.word) != nullptr) {
+            s.paint(cr, c);
+            return true;
+        }
+    }
+    return false;
 }
 
 void scenery(cairo_t* cr, const Cell& c) {
-    if (c.column <= 4) rail(cr, c.w, c.h, c.column);
-    else latticeNode(cr, c.w, c.h, c.column);
+    if (c.column <= 4)
+        rail(cr, c.w, c.h, c.column);
+    else
+        latticeNode(cr, c.w, c.h, c.column);
 }
 
 void backdrop(cairo_t* cr, const Cell& c) {
@@ -1116,7 +1173,7 @@ void backdrop(cairo_t* cr, const Cell& c) {
     }
 }
 
-}  // namespace
+} // namespace
 
 const StageArt ART{
     // The fortress: violet alloy and cyan lights on its machines, under steel-blue halls.
@@ -1129,4 +1186,4 @@ const StageArt ART{
     .sprite = sprite,
 };
 
-}  // namespace zx::art::stage6
+} // namespace zx::art::stage6
