@@ -752,7 +752,7 @@ void cornerLight(cairo_t* cr, double w, double h, int frame) {
     cairo_fill(cr);
 }
 
-// The rotating fortress: a six-bastioned disc with a domed gun, alike from every side (it turns).
+// The rotating fortress: a six-bastioned disc round a gun eye, alike from every side (it turns).
 void fortress(cairo_t* cr, double w, double h) {
     double cx = w / 2, cy = h / 2;
     glow(cr, cx, cy, 60, hex(0x8f7cff), 0.3);
@@ -776,13 +776,20 @@ void fortress(cairo_t* cr, double w, double h) {
     fillOutline(cr, INK, 1.5);
     cairo_arc(cr, cx, cy, 24, 0, 2 * M_PI);
     metal(cr, ARMOUR_DARK, cy - 24, cy + 24, INK, 1.5);
-    roundRect(cr, cx - 40, cy - 5, 30, 10, 3);
-    metal(cr, ARMOUR, cy - 5, cy + 5, INK, 1.2);
-    cairo_arc(cr, cx, cy + 4, 9, 0, 2 * M_PI);
+    // Its gun is the eye in the middle: the game turns the fortress any way it likes.
+    for (int k = 0; k < 6; ++k) {
+        double a = k * M_PI / 3 + M_PI / 6;
+        cairo_move_to(cr, cx + std::cos(a) * 11, cy + std::sin(a) * 11);
+        cairo_line_to(cr, cx + std::cos(a) * 22, cy + std::sin(a) * 22);
+    }
+    setColour(cr, GOLD, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 10, 0, 2 * M_PI);
     setColour(cr, hex(0x05040c));
     cairo_fill(cr);
-    glow(cr, cx, cy + 4, 10, CYAN, 0.9);
-    cairo_arc(cr, cx, cy + 4, 3, 0, 2 * M_PI);
+    glow(cr, cx, cy, 11, CYAN, 0.9);
+    cairo_arc(cr, cx, cy, 3.5, 0, 2 * M_PI);
     setColour(cr, hex(0xffffff));
     cairo_fill(cr);
 }
