@@ -640,7 +640,7 @@ constexpr Cut CUTS[] = {
     C(S::ros6, 68, 68, 87, 28, 2, 0, 62, L::bullet, 40, 1, 6, R::bulletCell, 67, "line bolt"),
     C(S::ros6, 68, 68, 87, 28, 2, 0, 62, L::bullet, 41, 1, 6, R::bulletCell, 67, "line bolt"),
     C1(S::teki6, 35, 428, 33, 33, L::bullet, 42, 0, 6, R::muzzleFlash, 10, "beam flash"),
-    C(S::teki6, 1, 328, 185, 24, 4, 0, 25, L::bullet, 42, 1, 6, R::bossBody, 2, "incoming shot"),
+    C(S::teki6, 1, 328, 185, 24, 4, 0, 25, L::bullet, 42, 1, 6, R::bulletCell, 67, "incoming shot"),
     C1(S::teki6, 394, 395, 25, 25, L::bullet, 43, 0, 6, R::muzzleFlash, 11, "spark flash"),
     C(S::teki6, 420, 395, 22, 22, 5, 23, 0, L::bullet, 43, 1, 6, R::bulletCell, 70, "ramping star"),
     C1(S::teki6, 376, 421, 43, 21, L::bullet, 44, 0, 6, R::muzzleFlash, 13, "wide flash"),

@@ -977,16 +977,24 @@ void launchedCraft(cairo_t* cr, double w, double h, int cell) {
     lamp(cr, 8, cy, 1, CYAN, cell % 2 == 0);
 }
 
-// The fortress's heavy fire that meets the fleet: a long lance of pale lilac light heading left.
+// The fortress's heavy fire: the lance that meets the fleet before the boss (drawn as it is,
+// flying left) and the long bar of the enemy's beams (drawn turned by its heading) share these
+// cells, so the bar is alike at both ends and wears the enemy fire's colours: magenta with a dark
+// outline and a white core, shimmering over the four cells.
 void incomingShot(cairo_t* cr, double w, double h, int cell) {
-    double cy = h / 2, head = 10 + cell * 2;
-    polygon(cr, {{head, cy - 4}, {w, cy - 1}, {w, cy + 1}, {head, cy + 4}});
-    linear(cr, head, 0, w, 0, hex(0xe0d4ff), hex(0x8f7cff), 0.9, 0);
-    cairo_fill(cr);
-    glowEllipse(cr, head + 6, cy, 12, 8, hex(0xc9b8ff), 0.8);
-    ellipse(cr, head, cy, 7, 4);
+    double cy = h / 2, r = h / 2 - 4;
+    glowEllipse(cr, w / 2, cy, w / 2 - 2, h / 2, bulletColour(4), 0.5);
+    roundRect(cr, 3, cy - r, w - 6, 2 * r, r);
+    linear3(cr, 0, cy - r, 0, cy + r, bulletColour(3), bulletColour(1), bulletColour(3));
+    fillOutline(cr, hex(0x3a0a2a), 1.5);
+    double core = 1.5 + 0.6 * (cell % 2);
+    roundRect(cr, 8, cy - core, w - 16, 2 * core, core);
     setColour(cr, hex(0xffffff));
     cairo_fill(cr);
+    for (int k = 0; k < 6; ++k) { // bright knots that run along the bar
+        double x = 14 + std::fmod(k * 30 + cell * 8, w - 28);
+        glowEllipse(cr, x, cy, 7, 3, hex(0xffffff), 0.7);
+    }
 }
 
 // Carts on the deck's track; cell 0 runs left, cell 1 right (drawn mirrored). Kind 19 carries a
