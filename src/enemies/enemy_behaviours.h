@@ -74,4 +74,16 @@ void twinWarship(GameObject& e);  // kinds 27 and 28, stage 4
 void fanCruiser(GameObject& e);   // kind 16, stage 2
 void cannonShip(GameObject& e);  // kind 16, stage 3
 
+// Stage 6's heavy enemies and its mid-boss (stage6_heavies.cpp).
+void charger(GameObject& e);            // kind 19, stage 6
+void rotatingFortress(GameObject& e);   // kind 31
+void midBossFirstForm(GameObject& e);   // kind 25, stage 6
+void midBossSecondForm(GameObject& e);  // kind 26
+
+// Wrecks (wrecks.cpp).
+void midBossWreck(GameObject& e);  // kind 32
+void partWreck(GameObject& e);     // kind 33
+// The portrait, name plate and message that see the stage-6 mid-boss off, beaten or out of time.
+void showMidBossGone();
+
 }  // namespace zx

@@ -33,15 +33,11 @@ constexpr std::array<KindRow<EnemyHandler>, KINDS> ENEMY_KINDS = [] {
     everyStage(t[10], spawnedWeaver);
     t[13] = {{{nullptr, 240}, {loopingFighter}, {}, {}, {}, {fadingFighter}}};
     everyStage(t[18], swoopingFighter);
-    t[19] = {{{}, {}, {}, {}, {}, {nullptr, 320}}};
     everyStage(t[20], climbingFighter);
     everyStage(t[21], divingFighter);
     everyStage(t[22], huntingFighter);
-    t[25] = {{{}, {}, {}, {}, {}, {nullptr, 320}}};
-    everyStage(t[26], nullptr, 320);
     t[27] = {{{}, {}, {}, {twinWarship, 9000}, {}, {}}};
     t[28] = {{{}, {}, {}, {twinWarship, 9000}, {}, {}}};
-    everyStage(t[31], nullptr, 320);
     everyStage(t[3], splittingCarrier);
     everyStage(t[7], waveRider);
     everyStage(t[9], carrierDropPoint);
@@ -78,6 +74,12 @@ constexpr std::array<KindRow<EnemyHandler>, KINDS> ENEMY_KINDS = [] {
     t[28][5] = {twinHullCruiser};
     t[16][1] = {fanCruiser};
     t[16][2] = {cannonShip};
+    t[19][5] = {charger, 320};
+    t[25][5] = {midBossFirstForm, 320};
+    everyStage(t[26], midBossSecondForm, 320);
+    everyStage(t[31], rotatingFortress, 320);
+    everyStage(t[32], midBossWreck);
+    everyStage(t[33], partWreck);
     return t;
 }();
 

@@ -29,6 +29,9 @@ constexpr std::array RELEASES{
     Release{16, 6, Params::ANY, {false, 13}},
     Release{13, 3, Params::ANY, {false, 14}},
     Release{29, ANY_STAGE, Params::ANY, {false, 30}},
+    // The stage-6 mid-boss turns into its second form, which leaves its wreck.
+    Release{25, 6, Params::ANY, {false, 26}},
+    Release{26, ANY_STAGE, Params::ANY, {false, 32}},
     Release{3, ANY_STAGE, Params::ANY, {false, 2}},
     Release{3, ANY_STAGE, Params::ANY, {false, 20}},
     Release{3, ANY_STAGE, Params::ANY, {false, 21}},
