@@ -100,6 +100,21 @@ void stage5Battleship(GameObject& s);     // kind 13
 void stage5BattleshipGun(GameObject& g);  // kind 16
 void stage5Launcher(GameObject& l);       // attachment kind 5
 
+// Stage 6 (stage6_boss.cpp): the body and its attachments.
+void stage6Body(GameObject& b);          // kind 1
+void stage6SpiralCore(GameObject& p);    // attachment kind 1
+void stage6FanCore(GameObject& p);       // attachment kind 2
+void stage6RingCore(GameObject& p);      // attachment kind 3
+void stage6FortressCore(GameObject& p);  // attachment kind 4
+void stage6CornerLight(GameObject& p);   // attachment kind 5
+// Stage 6 (stage6_background.cpp): background pieces of the boss list.
+void stage6Director(GameObject& b);       // kind 5
+void stage6LaunchedCraft(GameObject& b);  // kind 16
+void stage6IncomingShot(GameObject& b);   // kind 17
+void floorMachinery(GameObject& b);       // kinds 19 and 20 (stage 6), 21 to 25 (every stage)
+void backgroundShip(GameObject& b);       // kind 26, every stage
+void foregroundPiece(GameObject& b);      // kinds 27 to 30, every stage
+
 // Attachments of several stages (boss_parts.cpp).
 void plainMount(GameObject& p);
 

@@ -62,8 +62,15 @@ constexpr std::array<KindRow<BossHandler>, KINDS> BOSS_KINDS = [] {
     everyStage(t[18], smallDropPod);
     t[19][2].run = stage3Rubble;
     t[20][2].run = stage3RubbleGenerator;
-    everyStage(t[26], nullptr, 320);
-    for (int32_t kind = 27; kind <= 30; ++kind) everyStage(t[kind], nullptr, 3200);
+    everyStage(t[26], backgroundShip, 320);
+    for (int32_t kind = 27; kind <= 30; ++kind) everyStage(t[kind], foregroundPiece, 3200);
+    // Stage 6: the body, the director, and the background pieces.
+    t[1][5].run = stage6Body;
+    t[5][5].run = stage6Director;
+    t[16][5] = {stage6LaunchedCraft};
+    t[17][5].run = stage6IncomingShot;
+    t[19][5] = t[20][5] = {floorMachinery};
+    for (int32_t kind = 21; kind <= 25; ++kind) everyStage(t[kind], floorMachinery);
     return t;
 }();
 

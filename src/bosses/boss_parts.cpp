@@ -60,6 +60,11 @@ constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     t[9][4] = {stage5Rods};
     t[10][4] = {stage5WheelSet};
     t[11][4] = {stage5Turret};
+    t[1][5] = {stage6SpiralCore};
+    t[2][5] = {stage6FanCore};
+    t[3][5] = {stage6RingCore};
+    t[4][5] = {stage6FortressCore};
+    t[5][5] = {stage6CornerLight};
     return t;
 }();
 
