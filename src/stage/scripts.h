@@ -10,5 +10,6 @@ extern const TimelineRow stage2Timeline;
 extern const TimelineRow stage3Timeline;
 extern const TimelineRow stage4Timeline;
 extern const TimelineRow stage5Timeline;
+extern const TimelineRow stage6Timeline;
 
 }  // namespace zx

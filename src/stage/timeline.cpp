@@ -14,7 +14,7 @@ namespace {
 // Stages without a script yet have an empty row, which ends at once.
 constexpr TimelineRow emptyTimeline{};
 constexpr std::array<const TimelineRow*, STAGE_COUNT> timelines{
-    &stage1Timeline, &stage2Timeline, &stage3Timeline, &stage4Timeline, &stage5Timeline, &emptyTimeline,
+    &stage1Timeline, &stage2Timeline, &stage3Timeline, &stage4Timeline, &stage5Timeline, &stage6Timeline,
 };
 
 // Mid-bosses hold the timeline while they live; only this record kind (the boss-list kind that

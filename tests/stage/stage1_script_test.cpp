@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace zx {
 namespace {
@@ -25,10 +26,6 @@ TEST(StageScripts, RowsAreInTimeOrderAndEndInKindZero) {
             EXPECT_EQ(row[i].time, 0);
         }
     }
-}
-
-TEST(StageScripts, StagesWithoutAScriptAreEmpty) {
-    for (int32_t stage : {6}) EXPECT_EQ(recordCount(stageTimeline(stage)), 0) << stage;
 }
 
 // What a stage's script holds, counted: the records by boss-list kind, enemy kind, gate and sign.
@@ -97,6 +94,11 @@ TEST(StageScripts, ScriptsMatchTheirOutlines) {
           {{3, 9}, {5, 36}, {8, 18}, {9, 3}, {14, 24}, {22, 62}},
           {{2, 22}, {3, 9}},
           {{2, 1}, {3, 1}, {4, 2}, {6, 1}, {7, 1}, {8, 1}}}},
+        {6,
+         {220, 80, 480, {{1, 1}, {5, 9}, {27, 2}, {28, 3}, {29, 3}, {30, 1}},
+          {{9, 6}, {14, 54}, {16, 39}, {17, 24}, {19, 28}, {25, 1}, {27, 24}, {28, 9}, {29, 8}},
+          {{1, 9}, {2, 17}, {3, 7}, {4, 13}},
+          {{2, 1}, {3, 1}, {4, 2}, {5, 1}, {7, 1}, {8, 1}}}},
     };
     for (const ExpectedOutline& e : expected) {
         SCOPED_TRACE(e.stage);
@@ -206,6 +208,33 @@ TEST(StageScripts, StageFiveHoldsItsSetRows) {
         EXPECT_EQ(row[i].x, 200);
         EXPECT_TRUE(std::abs(row[i].y) >= 340 && std::abs(row[i].y) <= 360) << row[i].y;
     }
+}
+
+TEST(StageScripts, StageSixHoldsItsSetRows) {
+    const TimelineRow& row = stageTimeline(6);
+    const int n = recordCount(row);
+    // It opens with the held director, which lays out the floor machinery through the mid-boss's hold.
+    EXPECT_EQ(row[0].kind, 5);
+    EXPECT_EQ(row[0].param, 2);
+    EXPECT_EQ(row[0].time, 80);
+    std::vector<int32_t> directors;
+    for (int i = 0; i < n; ++i) {
+        const TimelineRecord& r = row[i];
+        if (r.kind == 5) {
+            directors.push_back(r.param);
+            EXPECT_TRUE(r.time <= 232 || (r.param == 6 && r.time == 460)) << i;
+        }
+        if (r.kind >= 27 && r.kind <= 30) {
+            EXPECT_TRUE(r.time >= 384 && (r.x == 380 || r.x == 580) && r.y == 161) << i;
+        }
+    }
+    EXPECT_EQ(directors, (std::vector<int32_t>{2, 3, 1, 2, 3, 2, 5, 1, 6}));
+    EXPECT_TRUE(contains(row, {5, 0, 0, 6, 460}));
+    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 460}, {100003, -100, -74, 0, 460},
+                              {100004, 5, -74, 0, 460}, {100007, -64, -103, 0, 460}}));
+    // The last records are due at scroll pixel 3200, where the backdrop stops the scroll.
+    EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 480}, {1, 448, 0, 512, 480}}));
+    EXPECT_EQ(row[n - 1].kind, 1);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ TEST(StageOutlineTest, StagesReadAsTheOutlineTableSays) {
             "8\u00d721, 9\u00d73, 13, 15\u00d78, 16\u00d710, 19\u00d714 | 11/1/3/22 | 2, 3, 4\u00d72, 6, 7, 8 |"},
         {5, "| 5 | 172 | 90..480 | 1, 5, 13\u00d710 | 3\u00d79, 5\u00d736, 8\u00d718, 9\u00d73, 14\u00d724, "
             "22\u00d762 | 0/22/9/0 | 2, 3, 4\u00d72, 6, 7, 8 |"},
+        {6, "| 6 | 220 | 80..480 | 1, 5\u00d79, 27\u00d72, 28\u00d73, 29\u00d73, 30 | 9\u00d76, 14\u00d754, "
+            "16\u00d739, 17\u00d724, 19\u00d728, 25, 27\u00d724, 28\u00d79, 29\u00d78 | 9/17/7/13 | "
+            "2, 3, 4\u00d72, 5, 7, 8 |"},
     };
     for (const auto& [stage, row] : rows) EXPECT_EQ(outlineRow(stage, stageTimeline(stage)), row);
     EXPECT_EQ(outlineRow(6, TimelineRow{}), "| 6 | 0 | - | - | - | 0/0/0/0 | - |");
