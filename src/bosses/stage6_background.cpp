@@ -34,7 +34,8 @@ void runBackground(GameObject& b, Start start, Act act) {
 struct Placed {
     int32_t kind, x, y, angle;
 };
-constexpr std::array<Placed, 4> LAMPS = {{{23, 360, 191, 0}, {24, 390, 192, 0}, {25, 420, 192, 0}, {22, 330, 195, 0}}};
+constexpr std::array<Placed, 4> LAMPS = {
+    {{23, 360, 191, 0}, {24, 390, 192, 0}, {25, 420, 192, 0}, {22, 330, 195, 0}}};
 
 void place(std::span<const Placed> pieces) {
     for (const Placed& p : pieces) spawnObject(p.kind, bossList, px(p.x), px(p.y), p.angle);
@@ -56,14 +57,16 @@ constexpr std::array<Layout, 5> LAYOUTS = {{
 
 constexpr int32_t FLEET = 6;
 constexpr std::array<Placed, 9> FLEET_FIRST = {{
-    {26, -370, -220, 501}, {26, -320, -120, 503}, {26, -310, 120, 505}, {26, -370, 220, 501}, {26, -430, -200, 503},
+    {26, -370, -220, 501}, {26, -320, -120, 503}, {26, -310, 120, 505}, {26, -370, 220, 501},
+    {26, -430, -200, 503},
     {26, -370, -100, 505}, {26, -370, 0, 501}, {26, -390, 100, 503}, {26, -420, 200, 505},
 }};
 constexpr std::array<Placed, 4> FLEET_SECOND = {{
     {26, -420, -150, 755}, {26, -360, -50, 753}, {26, -350, 50, 751}, {26, -410, 150, 755},
 }};
 constexpr std::array<Placed, 7> FLEET_THIRD = {{
-    {26, -500, -123, 983}, {26, -490, 0, 981}, {26, -500, 123, 985}, {26, -420, -175, 981}, {26, -360, -70, 983},
+    {26, -500, -123, 983}, {26, -490, 0, 981}, {26, -500, 123, 985}, {26, -420, -175, 981},
+    {26, -360, -70, 983},
     {26, -350, 70, 985}, {26, -410, 175, 981},
 }};
 

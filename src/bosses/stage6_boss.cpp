@@ -45,7 +45,8 @@ struct Light {
     Offset at;
     int32_t angle;
 };
-constexpr std::array<Light, 4> LIGHTS = {{{{-71, -71}, 512}, {{71, -71}, 768}, {{71, 71}, 0}, {{-71, 71}, 256}}};
+constexpr std::array<Light, 4> LIGHTS = {
+    {{{-71, -71}, 512}, {{71, -71}, 768}, {{71, 71}, 0}, {{-71, 71}, 256}}};
 
 void startBody(GameObject& b) {
     stagePhase = PHASE_BOSS;
@@ -85,7 +86,9 @@ void keepStation(GameObject& b) {
     const int32_t lead = b.work6 == LAST_CONFIGURATION ? 300 : 380;
     int32_t tx = clampPixels(ship().x + px(lead), -80, 192);
     int32_t ty = clampPixels(ship().y, -112, 112);
-    const bool drillNear = distance(drillX / ONE_PIXEL, drillY / ONE_PIXEL, tx / ONE_PIXEL, ty / ONE_PIXEL) < 120;
+    const int32_t drillDistance =
+        distance(drillX / ONE_PIXEL, drillY / ONE_PIXEL, tx / ONE_PIXEL, ty / ONE_PIXEL);
+    const bool drillNear = drillDistance < 120;
     if (drillNear) {
         tx += tx < 0 ? px(100) : -px(100);
         ty += ty < 0 ? px(100) : -px(100);
@@ -333,7 +336,8 @@ struct RingMode {
     int32_t spin, startAt, period, length;
 };
 constexpr std::array<RingMode, 6> RING_MODES = {{
-    {2, 20, 72, 200}, {2, 20, 36, 170}, {2, 40, 12, 140}, {-2, 20, 72, 200}, {-2, 20, 36, 170}, {-2, 40, 12, 140},
+    {2, 20, 72, 200}, {2, 20, 36, 170}, {2, 40, 12, 140},
+    {-2, 20, 72, 200}, {-2, 20, 36, 170}, {-2, 40, 12, 140},
 }};
 
 // Kind 3. Main: rotating rings, mode work0 (1 to 6), frames work1, spin work2, speed bonus work3.
@@ -355,7 +359,9 @@ void ringCore(GameObject& p) {
         ++p.work1;
         p.work2 = wrapAngle(p.work2 + m.spin);
         if (p.work1 >= m.startAt && p.frame % firePeriodA(m.period) == 0) {
-            for (int32_t j = 0; j < 32; ++j) shotFrom(p, CENTRE, 50 + p.work3, wrapAngle(32 * j + p.work2), 47);
+            for (int32_t j = 0; j < 32; ++j) {
+                shotFrom(p, CENTRE, 50 + p.work3, wrapAngle(32 * j + p.work2), 47);
+            }
         }
         if (p.work1 >= m.length) {
             p.work0 = p.work0 % 6 + 1;
@@ -371,8 +377,9 @@ void ringCore(GameObject& p) {
                 shotFrom(p, CENTRE, 25, wrapAngle(d + crossAngle), 45);
                 shotFrom(p, CENTRE, 25, wrapAngle(d - crossAngle), 45);
                 if (toggle != 0) continue;
-                for (int32_t h : {d + crossAngle - 16, d + crossAngle + 16, d - crossAngle - 16, d - crossAngle + 16}) {
-                    shotFrom(p, CENTRE, 22, h, 45);
+                for (int32_t side : {crossAngle, -crossAngle}) {
+                    shotFrom(p, CENTRE, 22, d + side - 16, 45);
+                    shotFrom(p, CENTRE, 22, d + side + 16, 45);
                 }
             }
         }
@@ -437,7 +444,8 @@ void stage6CornerLight(GameObject& p) {
         startPlainMount(p);
         p.scale = 150;
         p.flashTimer = -1;
-        constexpr std::array<std::pair<int32_t, int32_t>, 4> CELL_BY_ANGLE = {{{512, 4}, {0, 5}, {768, 6}, {256, 7}}};
+        constexpr std::array<std::pair<int32_t, int32_t>, 4> CELL_BY_ANGLE = {
+            {{512, 4}, {0, 5}, {768, 6}, {256, 7}}};
         p.animFrame = 0;
         for (auto [angle, cell] : CELL_BY_ANGLE) {
             if (p.angle == angle) p.animFrame = cell;

@@ -53,7 +53,8 @@ struct Change {
 };
 
 TEST_F(Stage6BossTest, ConfigurationChangesRecoilAndMountTheNextCore) {
-    for (const Change& c : {Change{112499, 2, 90, 2, 0}, Change{74999, 3, 180, 3, 0}, Change{37499, 4, 270, 4, 4}}) {
+    for (const Change& c :
+         {Change{112499, 2, 90, 2, 0}, Change{74999, 3, 180, 3, 0}, Change{37499, 4, 270, 4, 4}}) {
         SCOPED_TRACE(c.configuration);
         freshWorld();
         SetUp();
@@ -208,7 +209,8 @@ struct Director {
 };
 
 TEST_F(Stage6BossTest, DirectorsLayOutMachineryAndEndAtOnce) {
-    for (const Director& d : {Director{1, 7}, Director{2, 7}, Director{3, 7}, Director{4, 4}, Director{5, 6}}) {
+    for (const Director& d :
+         {Director{1, 7}, Director{2, 7}, Director{3, 7}, Director{4, 4}, Director{5, 6}}) {
         SCOPED_TRACE(d.param);
         bossList.clear();
         fleetTimer = 0;
@@ -260,7 +262,9 @@ TEST_F(Stage6BossTest, FleetShipsAreShotDownOnlyOnceCruising) {
         for (int32_t i = 0; i < 200 && contains(bossList, &ship26) && sinking < 8; ++i) {
             frame();
             // A shot fired this frame has only been started.
-            for (GameObject* p = bossList.first; p != nullptr; p = p->next) shots += p->kind == 17 && p->phase == 0;
+            for (GameObject* p = bossList.first; p != nullptr; p = p->next) {
+                shots += p->kind == 17 && p->phase == 0;
+            }
             if (contains(bossList, &ship26) && ship26.work0 == 2) ++sinking;
         }
         // The fire that finds it: at most two shots before the hit, none for a ship not yet cruising.
