@@ -64,7 +64,8 @@ constexpr TimelineRow stage6Timeline{{
     {4114, 380, 0, 512, 141},
     {4114, 380, 0, 512, 142},
     {4114, 380, 0, 512, 143},
-    // Circling launchers take the top and bottom lanes and send out fighters; another takes a lane whenever it is free.
+    // Circling launchers take the top and bottom lanes and send out fighters; another takes a lane
+    // whenever it is free.
     {116, 380, -160, 1, 146},
     {116, 380, 160, 3, 148},
     {117, 380, 0, 512, 150},
@@ -84,7 +85,8 @@ constexpr TimelineRow stage6Timeline{{
     {116, 380, 0, 2, 168},
     {1116, 380, -160, 1, 170},
     {3116, 380, 160, 3, 170},
-    // The build toward the mid-boss: spinners, riders from above and below, chargers and launchers in every lane.
+    // The build toward the mid-boss: spinners, riders from above and below, chargers and launchers
+    // in every lane.
     {117, 380, -100, 512, 172},
     {117, 380, 100, 512, 174},
     {5, 0, 0, 3, 176},
@@ -118,9 +120,7 @@ constexpr TimelineRow stage6Timeline{{
     {125, 380, 0, 512, 206},
     {5, 0, 0, 5, 216},
     {5, 0, 0, 1, 232},
-    // A breath after the mid-boss, and carriers; then the dashers and craft come back.
-    {109, -380, -100, 100, 252},
-    {109, -380, 100, 101, 252},
+    // A breath after the mid-boss; the dashers and craft come back.
     {114, 380, -160, 512, 256},
     {114, 380, -160, 512, 257},
     {114, 380, -160, 512, 258},
@@ -146,7 +146,10 @@ constexpr TimelineRow stage6Timeline{{
     {1116, 380, -160, 1, 296},
     {3116, 380, 160, 3, 296},
     {2116, 380, 0, 2, 298},
-    // Over the lattice: riders, spinners and chargers, the launchers refilled lane by lane.
+    // Carriers once the mid-boss is surely gone, however long it lasted; then over the lattice
+    // riders, spinners and chargers, the launchers refilled lane by lane.
+    {109, -380, -100, 100, 300},
+    {109, -380, 100, 101, 300},
     {129, 240, -300, 512, 300},
     {129, 240, 300, 512, 302},
     {117, 380, -120, 512, 304},
