@@ -1,32 +1,12 @@
 // The table of what each enemy kind releases is what the stage lint follows: every kind in every
 // stage where it acts is run, shot down, and must release nothing the table does not list.
 #include "enemy_fixture.h"
+#include "released_kinds.h"
 
 #include <set>
-#include <utility>
 
 namespace zx::test {
 namespace {
-
-using Listed = std::pair<bool, int32_t>;  // boss list?, kind
-
-// The kinds the table says a kind releases, and what those release in turn.
-std::set<Listed> declared(int32_t kind, int32_t stage, int32_t param) {
-    std::set<Listed> out{{false, kind}};
-    std::vector<int32_t> open{kind};
-    while (!open.empty()) {
-        const int32_t k = open.back();
-        open.pop_back();
-        for (const Released& r : releasedBy(k, stage, param)) {
-            if (out.insert({r.bossList, r.kind}).second && !r.bossList) open.push_back(r.kind);
-        }
-    }
-    return out;
-}
-
-void collect(const ObjectList& list, bool bossList, std::set<Listed>& into) {
-    for (const GameObject* o : nodesOf(list)) into.insert({bossList, o->kind});
-}
 
 class ReleasesTest : public EnemyTest {};
 
@@ -46,15 +26,10 @@ TEST_F(ReleasesTest, EveryKindReleasesOnlyWhatTheTableLists) {
                     if (frame == shotAt && e != nullptr && e->state == STATE_ACTIVE) destroyEnemy(*e, popupList);
                     enemyManager();
                     if (e != nullptr && !inList(enemyList, e)) e = nullptr;
-                    collect(enemyList, false, seen);
-                    collect(bossList, true, seen);
+                    collectKinds(enemyList, false, seen);
+                    collectKinds(bossList, true, seen);
                 }
-                const std::set<Listed> allowed = declared(kind, stage, param);
-                for (const Listed& l : seen) {
-                    EXPECT_TRUE(allowed.count(l)) << "enemy kind " << kind << " in stage " << stage << " with param "
-                                                  << param << " released " << (l.first ? "boss-list" : "enemy")
-                                                  << " kind " << l.second;
-                }
+                expectOnlyDeclared(seen, {false, kind}, stage, param);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "stage_lint.h"
 
+#include "bosses/boss_releases.h"
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
 
@@ -116,9 +117,10 @@ private:
             problem(where + ": " + listName(bossList) + std::to_string(kind) + " has no behaviour in stage " +
                     std::to_string(stage_) + " and would sit inert");
         }
-        if (bossList) return;
-        for (const Released& r : releasedBy(kind, stage_, param)) {
-            checkActs(where + ", released by " + listName(false) + std::to_string(kind), r.bossList, r.kind, param);
+        const std::vector<Released> released =
+            bossList ? releasedByBoss(kind, stage_) : releasedBy(kind, stage_, param);
+        for (const Released& r : released) {
+            checkActs(where + ", released by " + listName(bossList) + std::to_string(kind), r.bossList, r.kind, param);
         }
     }
 
