@@ -77,6 +77,20 @@ constexpr std::array BOSS_RELEASES{
     BossRelease{13, 5, {true, 16}},
     BossRelease{10, 5, {false, 16}},
     BossRelease{11, 5, {false, 17}},
+    // Stage 6: the round machine's last core releases rotating fortresses; the director lays out
+    // the floor machinery (carts, piston, lamps) or brings the fleet, whose near ships launch craft
+    // and draw fire from off screen.
+    BossRelease{1, 6, {false, 31}},
+    BossRelease{5, 6, {true, 19}},
+    BossRelease{5, 6, {true, 20}},
+    BossRelease{5, 6, {true, 21}},
+    BossRelease{5, 6, {true, 22}},
+    BossRelease{5, 6, {true, 23}},
+    BossRelease{5, 6, {true, 24}},
+    BossRelease{5, 6, {true, 25}},
+    BossRelease{5, 6, {true, 26}},
+    BossRelease{26, ANY_STAGE, {true, 16}},
+    BossRelease{26, ANY_STAGE, {true, 17}},
 };
 
 }  // namespace

@@ -28,7 +28,9 @@ TEST_F(BossReleasesTest, EveryKindReleasesOnlyWhatTheTableLists) {
                 stageNumber = stage;
                 GameObject* b = &spawn(kind, 200, 0, param);
                 frame();
-                const int32_t full = b->hp;
+                // Some kinds (the stage-6 director) finish in their first frame.
+                if (!inList(bossList, b)) b = nullptr;
+                const int32_t full = b != nullptr ? b->hp : 0;
                 std::set<Listed> seen;
                 for (int32_t f = 0; f < STEP * (STEPS + 1); ++f) {
                     if (b != nullptr && b->state == STATE_ACTIVE && f % STEP == 0) {
