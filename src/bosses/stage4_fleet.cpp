@@ -2,6 +2,7 @@
 // hold station with their guns and break in two when sunk; transports that fade in, drift and drop
 // pods; and the drop pods that turn into homing craft.
 #include "bosses/boss_behaviours.h"
+#include "bosses/battleships.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
 #include "player/carriers.h"
@@ -18,12 +19,6 @@ namespace {
 
 bool carrierOnField() { return carrierPresence > 0; }
 
-// The battleship's steps (work0): slowing in, holding station, leaving. work1 is +1 for a ship that
-// came in above the middle and -1 below; work2 the bob, work3 its phase, work4 the path y.
-constexpr int32_t SAILING_IN = 0;
-constexpr int32_t HOLDING = 1;
-constexpr int32_t LEAVING = 2;
-
 void startBattleship(GameObject& s) {
     spawnAttachedAny(5, bossPartList, 105, -82, 512, &s);
     spawnAttachedAny(4, bossPartList, 71, 36, 512, &s);
@@ -31,10 +26,7 @@ void startBattleship(GameObject& s) {
     spawnAttached(16, bossList, -48, -43, 512, &s);
     spawnAttached(16, bossList, -5, -53, 512, &s);
     startBoss(s, {.hp = 9600, .box1 = {201, 39, 23, 16}, .box2 = {96, 53, 74, 8}, .speed = 8, .turnsSprite = true});
-    s.angle = 512;
-    s.work4 = s.y;
-    s.work1 = s.y < 0 ? 1 : -1;
-    s.baseAngle = s.y < 0 ? 256 : 768;
+    headInFromEdge(s);
 }
 
 void dropSmallPods(GameObject& s) {
@@ -45,53 +37,11 @@ void dropSmallPods(GameObject& s) {
 }
 
 void actBattleship(GameObject& s) {
-    switch (s.work0) {
-    case SAILING_IN:
-        if (s.frame > 150 && slowDownTo(s, 1, 4)) {
-            s.speed = 0;
-            s.work0 = HOLDING;
-        }
-        break;
-    case HOLDING:
-        s.baseAngle = 512;
-        if (s.frame > 1280 || carrierOnField()) s.work0 = LEAVING;
-        break;
-    default:
-        speedUpTo(s, 40, 2);
-        break;
-    }
-    if (s.work0 >= HOLDING) {
-        if (s.frame % 2 == 0) s.work3 = (s.work3 + 4 * s.work1) & 1023;
-        s.work2 = sinTable[s.work3] * 80;
-    }
-    s.vx = cosTable[s.baseAngle] * s.speed;
-    s.vy = sinTable[s.baseAngle] * s.speed;
-    s.x += s.vx;
-    s.work4 += s.vy;
-    s.y = s.work4 + s.work2;
-    if (s.work0 < LEAVING && s.x > px(80)) s.x -= scrollSpeed;
-    advanceFrame(s);
+    sailBattleship(s, 2);
     dropSmallPods(s);
 }
 
-// Sunk, it breaks into its bow and stern, which sink on their own.
-void battleshipDying(GameObject& s) {
-    ++s.phase;
-    if (s.phase == 2) {
-        burstAt(s.x, s.y, BODY_BURST);
-        expandingRing(s.x, s.y);
-        for (auto [kind, dx] : {std::pair{14, -118}, {15, 123}}) {
-            if (GameObject* half = spawnObject(kind, bossList, s.x + px(dx), s.y, 512)) {
-                half->state = STATE_DYING;
-                half->hp = half->points = 120;
-                half->scale = 98;
-                half->speed = 40;
-            }
-        }
-    } else if (s.phase == 3) {
-        s.state = STATE_FINISHED;
-    }
-}
+void battleshipDying(GameObject& s) { breakInTwo(s, -118, 123); }
 
 // The rotary gun's spin by its frame in a cycle of 480.
 int32_t rotarySpin(int32_t beat) {

@@ -3,24 +3,16 @@
 // there and come back as the drop-ins of the enemy list, announced by a sign. Sunk, they break in
 // two halves.
 #include "bosses/boss_behaviours.h"
+#include "bosses/battleships.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
 #include "bosses/mounted_guns.h"
-#include "player/carriers.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
-
-#include <utility>
 
 namespace zx {
 
 namespace {
-
-// The battleship's steps (work0): slowing in, holding station, leaving. work1 is +1 for a ship that
-// came in above the middle and -1 below; work2 the bob, work3 its phase, work4 the path y.
-constexpr int32_t SAILING_IN = 0;
-constexpr int32_t HOLDING = 1;
-constexpr int32_t LEAVING = 2;
 
 void startBattleship(GameObject& s) {
     spawnAttachedAny(5, bossPartList, 202, 14, 512, &s);
@@ -28,58 +20,12 @@ void startBattleship(GameObject& s) {
         spawnAttached(16, bossList, at.dx, at.dy, 512, &s);
     }
     startBoss(s, {.hp = 9600, .box1 = {221, 38, 11, 6}, .box2 = {15, 10, -222, -6}, .speed = 8, .turnsSprite = true});
-    s.angle = 512;
-    s.work4 = s.y;
-    s.work1 = s.y < 0 ? 1 : -1;
-    s.baseAngle = s.y < 0 ? 256 : 768;
+    headInFromEdge(s);
 }
 
-void actBattleship(GameObject& s) {
-    switch (s.work0) {
-    case SAILING_IN:
-        if (s.frame > 150 && slowDownTo(s, 1, 4)) {
-            s.speed = 0;
-            s.work0 = HOLDING;
-        }
-        break;
-    case HOLDING:
-        s.baseAngle = 512;
-        if (s.frame > 1280 || carrierPresence > 0) s.work0 = LEAVING;
-        break;
-    default:
-        speedUpTo(s, 40, 3);
-        break;
-    }
-    if (s.work0 >= HOLDING) {
-        if (s.frame % 2 == 0) s.work3 = wrapAngle(s.work3 + 4 * s.work1);
-        s.work2 = sinTable[s.work3] * 80;
-    }
-    s.vx = cosTable[s.baseAngle] * s.speed;
-    s.vy = sinTable[s.baseAngle] * s.speed;
-    s.x += s.vx;
-    s.work4 += s.vy;
-    s.y = s.work4 + s.work2;
-    if (s.work0 < LEAVING && s.x > px(80)) s.x -= scrollSpeed;
-    advanceFrame(s);
-}
+void actBattleship(GameObject& s) { sailBattleship(s, 3); }
 
-// Sunk, it breaks into its bow and stern, which sink on their own.
-void battleshipDying(GameObject& s) {
-    if (++s.phase == 2) {
-        burstAt(s.x, s.y, BODY_BURST);
-        expandingRing(s.x, s.y);
-        for (auto [kind, dx] : {std::pair{14, -130}, {15, 127}}) {
-            if (GameObject* half = spawnObject(kind, bossList, s.x + px(dx), s.y, 512)) {
-                half->state = STATE_DYING;
-                half->hp = half->points = 120;
-                half->scale = 98;
-                half->speed = 40;
-            }
-        }
-    } else if (s.phase >= 3) {
-        s.state = STATE_FINISHED;
-    }
-}
+void battleshipDying(GameObject& s) { breakInTwo(s, -130, 127); }
 
 // The battleship's guns: their barrels keep to the left half-turn and fire while the ship is there.
 constexpr GunArc BATTLESHIP_GUN_ARC{449, 767, 512, 704};
