@@ -6,6 +6,7 @@
 #include "world/objects.h"
 #include "world/spawn.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -20,36 +21,62 @@ constexpr int HORIZON = 14;     // frames looked ahead
 constexpr int32_t MARGIN = 5;   // pixels of room kept around the ship's hit box
 constexpr int32_t EDGE = 20;    // pixels kept from the screen's edges
 constexpr int32_t HOME_X = -200 * ONE_PIXEL;
+constexpr int32_t MAX_GROWTH = 200;  // pixels: no hit box is foreseen to grow past this
 
-std::map<const GameObject*, std::pair<int32_t, int32_t>> lastSeen;
+// What the pilot saw of a hazard last frame: where it was and how big its hit box was.
+struct Sighting {
+    int32_t x, y, halfW, halfH;
+};
+
+std::map<const GameObject*, Sighting> lastSeen;
 int framesSeen = 0;
 
+// A hazard with its motion and its growth per frame, so that a bar that lengthens as it sweeps
+// is met where its ends will be, not where they are.
 struct Hazard {
     GameObject body;
-    int32_t vx, vy;
+    bool bullet;
+    int32_t vx, vy, growW, growH;
 };
 
 template <class F>
 void forEachHazard(F f) {
     for (ObjectList* list : {&enemyBulletList, &enemyList, &bossList, &bossPartList}) {
         for (GameObject* p = list->first; p != nullptr; p = p->next) {
-            if (p->state == STATE_ACTIVE || p->state == STATE_NEW) f(*p);
+            if (p->state == STATE_ACTIVE || p->state == STATE_NEW) f(*p, list == &enemyBulletList);
         }
     }
 }
 
 std::vector<Hazard> hazardsWithVelocity() {
     std::vector<Hazard> out;
-    std::map<const GameObject*, std::pair<int32_t, int32_t>> seen;
-    forEachHazard([&](const GameObject& g) {
-        seen[&g] = {g.x, g.y};
+    std::map<const GameObject*, Sighting> seen;
+    forEachHazard([&](const GameObject& g, bool bullet) {
+        seen[&g] = {g.x, g.y, g.hitHalfW, g.hitHalfH};
         auto it = lastSeen.find(&g);
-        int32_t vx = it == lastSeen.end() ? 0 : g.x - it->second.first;
-        int32_t vy = it == lastSeen.end() ? 0 : g.y - it->second.second;
-        out.push_back({g, vx, vy});
+        Hazard h{g, bullet, 0, 0, 0, 0};
+        if (it != lastSeen.end()) {
+            const Sighting& was = it->second;
+            h.vx = g.x - was.x;
+            h.vy = g.y - was.y;
+            h.growW = std::max(g.hitHalfW - was.halfW, 0);
+            h.growH = std::max(g.hitHalfH - was.halfH, 0);
+        }
+        out.push_back(h);
     });
     lastSeen = std::move(seen);
     return out;
+}
+
+// Whether the hazard, as it will be t frames on if it keeps moving and growing as it did, touches
+// a circle of radius r at (x, y); bullets by the bullet manager's own test, bodies by the enemies'.
+bool touchesLater(const Hazard& h, int t, int32_t x, int32_t y, int32_t r) {
+    GameObject moved = h.body;
+    moved.x += h.vx * t;
+    moved.y += h.vy * t;
+    moved.hitHalfW = std::min(moved.hitHalfW + h.growW * t, MAX_GROWTH);
+    moved.hitHalfH = std::min(moved.hitHalfH + h.growH * t, MAX_GROWTH);
+    return h.bullet ? bulletTouches(x, y, r, moved, 0) != 0 : bodyTouches(x, y, r, moved) != 0;
 }
 
 // The height of the nearest thing ahead worth shooting, or the ship's own when there is none.
@@ -99,10 +126,7 @@ int autopilotInput() {
                 x = clampTo(x + dx * step, halfWidth);
                 y = clampTo(y + dy * step, halfHeight);
                 for (const Hazard& h : hazards) {
-                    GameObject moved = h.body;
-                    moved.x += h.vx * t;
-                    moved.y += h.vy * t;
-                    if (bodyTouches(x, y, s.hitHalfW + MARGIN, moved)) danger += 1000 * (HORIZON + 1 - t);
+                    if (touchesLater(h, t, x, y, s.hitHalfW + MARGIN)) danger += 1000 * (HORIZON + 1 - t);
                 }
             }
             int64_t cost = danger * 1000 + std::abs(int64_t{y} - wantY) / 64 + std::abs(int64_t{x} - HOME_X) / 256;
