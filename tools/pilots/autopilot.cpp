@@ -76,7 +76,12 @@ bool touchesLater(const Hazard& h, int t, int32_t x, int32_t y, int32_t r) {
     moved.y += h.vy * t;
     moved.hitHalfW = std::min(moved.hitHalfW + h.growW * t, MAX_GROWTH);
     moved.hitHalfH = std::min(moved.hitHalfH + h.growH * t, MAX_GROWTH);
-    return h.bullet ? bulletTouches(x, y, r, moved, 0) != 0 : bodyTouches(x, y, r, moved) != 0;
+    // The bullet test also keeps the nearest bullet's distance for the game: a look must leave it
+    // as it was, or the flown game would part from its own replay.
+    const int32_t nearest = nearestBulletDist;
+    const bool touches = h.bullet ? bulletTouches(x, y, r, moved, 0) != 0 : bodyTouches(x, y, r, moved) != 0;
+    nearestBulletDist = nearest;
+    return touches;
 }
 
 // The height of the nearest thing ahead worth shooting, or the ship's own when there is none.
