@@ -71,15 +71,6 @@ inline GameObject* flatShotFrom(const GameObject& o, Offset at, int32_t speed, i
 
 inline bool isEasy() { return difficulty == EASY; }
 
-// Moves value by 1 toward wanted.
-inline void approach(int32_t& value, int32_t wanted) {
-    if (value < wanted) {
-        ++value;
-    } else if (value > wanted) {
-        --value;
-    }
-}
-
 // A point in whole pixels kept inside a box around the screen centre; the result is fixed point.
 inline int32_t clampPixels(int32_t fixed, int32_t low, int32_t high) {
     return std::clamp(fixed, px(low), px(high));
@@ -89,11 +80,6 @@ inline int32_t clampPixels(int32_t fixed, int32_t low, int32_t high) {
 inline void keepWithin(GameObject& o, int32_t halfW, int32_t halfH) {
     o.x = clampPixels(o.x, -halfW, halfW);
     o.y = clampPixels(o.y, -halfH, halfH);
-}
-
-// Distance in whole pixels between the object and a fixed-point target.
-inline int32_t distanceTo(const GameObject& o, int32_t x, int32_t y) {
-    return distance(o.x / ONE_PIXEL, o.y / ONE_PIXEL, x / ONE_PIXEL, y / ONE_PIXEL);
 }
 
 // Mid-bosses hold the stage timeline for as long as they exist.

@@ -28,23 +28,14 @@ struct RamCourse {
     int32_t speedDown;
 };
 
-// Moves value toward wanted by at most up (rising) or down (falling) per call, never past it.
-inline void approachBy(int32_t& value, int32_t wanted, int32_t up, int32_t down) {
-    if (value < wanted) {
-        value = value + up < wanted ? value + up : wanted;
-    } else if (value > wanted) {
-        value = value - down > wanted ? value - down : wanted;
-    }
-}
-
 // One frame of the ram: the state moves on, then the speed and baseAngle follow it. The ram
 // heading and target are those taken when it began. True in the frame the ram is over.
 inline bool stepRam(GameObject& o, int32_t& state, int32_t heading, int32_t targetX, int32_t targetY,
                     const RamCourse& course) {
     switch (state) {
     case RAM_CHARGING:
-        if (distance(o.x / ONE_PIXEL, o.y / ONE_PIXEL, targetX / ONE_PIXEL, targetY / ONE_PIXEL) < 20 ||
-            o.x < px(-course.farLeft) || o.y < px(-260) || o.y > px(260)) {
+        if (distanceTo(o, targetX, targetY) < 20 || o.x < px(-course.farLeft) || o.y < px(-260) ||
+            o.y > px(260)) {
             state = RAM_BRAKING;
         }
         break;

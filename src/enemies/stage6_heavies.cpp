@@ -146,15 +146,7 @@ void changeForm(GameObject& e) {
 void shadowShip(GameObject& e, const Form& f) {
     int32_t tx = std::clamp(ship().x + px(f.lead), px(-80), px(320));
     int32_t ty = std::clamp(ship().y, px(-f.reachY), px(f.reachY));
-    if (e.frame % 3 == 0) {
-        int32_t d = distance(e.x / ONE_PIXEL, e.y / ONE_PIXEL, tx / ONE_PIXEL, ty / ONE_PIXEL);
-        int32_t wanted = d / f.divisor + f.bonus;
-        if (e.speed < wanted) {
-            ++e.speed;
-        } else if (e.speed > wanted) {
-            --e.speed;
-        }
-    }
+    if (e.frame % 3 == 0) approach(e.speed, distanceTo(e, tx, ty) / f.divisor + f.bonus);
     e.baseAngle = turnToward(angleTo(e.x, e.y, tx, ty), e.baseAngle, 8);
     if (f.facesShip) turnToShip(e, 4);
 }

@@ -49,7 +49,7 @@ void patrol(GameObject& e, bool charging) {
     if (charging) {
         approachBy(e.speed, 0, 4, 4);
     } else {
-        approachBy(e.speed, distance(e.x / ONE_PIXEL, e.y / ONE_PIXEL, tx / ONE_PIXEL, ty / ONE_PIXEL) / 20 + 10, 1, 1);
+        approach(e.speed, distanceTo(e, tx, ty) / 20 + 10);
     }
 }
 

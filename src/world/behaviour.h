@@ -220,10 +220,25 @@ inline GameObject* releaseEnemy(const GameObject& e, int32_t kind, int32_t dx, i
     return spawnObject(kind, enemyList, e.x + px(dx), e.y + px(dy), param);
 }
 
-// Distance to the ship in whole pixels.
-inline int32_t shipDistance(const GameObject& e) {
-    return distance(e.x / ONE_PIXEL, e.y / ONE_PIXEL, ship().x / ONE_PIXEL, ship().y / ONE_PIXEL);
+// Moves value toward wanted by at most up (rising) or down (falling) per call, never past it.
+inline void approachBy(int32_t& value, int32_t wanted, int32_t up, int32_t down) {
+    if (value < wanted) {
+        value = value + up < wanted ? value + up : wanted;
+    } else if (value > wanted) {
+        value = value - down > wanted ? value - down : wanted;
+    }
 }
+
+// Moves value by 1 toward wanted.
+inline void approach(int32_t& value, int32_t wanted) { approachBy(value, wanted, 1, 1); }
+
+// Distance in whole pixels between the object and a fixed-point target.
+inline int32_t distanceTo(const GameObject& o, int32_t x, int32_t y) {
+    return distance(o.x / ONE_PIXEL, o.y / ONE_PIXEL, x / ONE_PIXEL, y / ONE_PIXEL);
+}
+
+// Distance to the ship in whole pixels.
+inline int32_t shipDistance(const GameObject& e) { return distanceTo(e, ship().x, ship().y); }
 
 inline bool shipNearer(const GameObject& e, int32_t pixels) { return shipDistance(e) < pixels; }
 
