@@ -77,7 +77,7 @@ bool updatePart(GameObject& p) {
 
 }  // namespace
 
-void plainMount(GameObject& p) { runMount<holdStill>(p); }
+void plainMount(GameObject& p) { runMount(p, holdStill); }
 
 void bossPartManager() { walkList(bossPartList, updatePart); }
 

@@ -221,13 +221,13 @@ void runAttachment(GameObject& p, Start start, Act act) {
 }
 
 // An attachment that starts as a plain mount and, once active, follows its parent, advances its
-// frame and then does what ACT says.
-template <void (*ACT)(GameObject&)>
-void runMount(GameObject& p) {
-    runAttachment(p, startPlainMount, [](GameObject& m) {
+// frame and then does what act says.
+template <class Act>
+void runMount(GameObject& p, Act act) {
+    runAttachment(p, startPlainMount, [&act](GameObject& m) {
         followParent(m);
         advanceFrame(m);
-        ACT(m);
+        act(m);
     });
 }
 

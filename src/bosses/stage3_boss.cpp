@@ -203,13 +203,13 @@ void stage3Body(GameObject& b) {
 // The centre gun swings by 6 a frame.
 void stage3CentreGun(GameObject& p) {
     const bool fresh = p.state == STATE_NEW;
-    runMount<actCentreGun>(p);
+    runMount(p, actCentreGun);
     if (fresh) p.work4 = 6;
 }
 
-void stage3SideGun(GameObject& p) { runMount<actSideGun>(p); }
+void stage3SideGun(GameObject& p) { runMount(p, actSideGun); }
 
-void stage3Hatch(GameObject& p) { runMount<actHatch>(p); }
+void stage3Hatch(GameObject& p) { runMount(p, actHatch); }
 
 // The lamp under the body shows the beam's charge; it goes out with the body's last hit point.
 void stage3ChargeLamp(GameObject& p) {

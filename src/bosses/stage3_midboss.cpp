@@ -280,12 +280,12 @@ void stage3HullPlate(GameObject& p) {
 }
 
 void stage3MidTurret(GameObject& p) {
-    runMount<actTurret>(p);
+    runMount(p, actTurret);
     if (!onFirstForm(p)) p.state = STATE_FINISHED;
 }
 
 void stage3MineLayer(GameObject& p) {
-    runMount<actMineLayer>(p);
+    runMount(p, actMineLayer);
     if (!onFirstForm(p)) p.state = STATE_FINISHED;
 }
 
@@ -308,8 +308,8 @@ void stage3Shield(GameObject& p) {
     }
 }
 
-void stage3Arm(GameObject& p) { runMount<actArm>(p); }
+void stage3Arm(GameObject& p) { runMount(p, actArm); }
 
-void stage3Spinner(GameObject& p) { runMount<actSpinner>(p); }
+void stage3Spinner(GameObject& p) { runMount(p, actSpinner); }
 
 }  // namespace zx

@@ -55,12 +55,6 @@ int32_t rotarySpin(int32_t beat) {
     return 0;
 }
 
-template <class Act>
-void runMount(GameObject& p, Act act) {
-    plainMount(p);
-    if (p.state == STATE_ACTIVE && p.phase > 0) act(p);
-}
-
 // The transport's steps (work0): coming in while it fades in, drifting, waiting, leaving; work1 is 1
 // once its deck is mounted.
 constexpr int32_t FADING_IN = 0;

@@ -201,8 +201,6 @@ void rotaryCross(const GameObject& g, int32_t speed) {
 }
 
 void actRotaryGun(GameObject& g) {
-    followParent(g);
-    advanceFrame(g);
     if (g.frame % 3 == 0) g.work0 = rotaryTurn(g.frame % 560);
     if (g.work0 == 0 || g.frame % firePeriodE(10) != 0) return;
     g.angle = wrapAngle(g.angle + g.work0);
@@ -295,6 +293,6 @@ void stage5Hatch(GameObject& h) {
     runAttachment(h, start, actHatch);
 }
 
-void stage5RotaryGun(GameObject& g) { runAttachment(g, startPlainMount, actRotaryGun); }
+void stage5RotaryGun(GameObject& g) { runMount(g, actRotaryGun); }
 
 }  // namespace zx

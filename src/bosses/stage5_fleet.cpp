@@ -45,8 +45,6 @@ void actBattleshipGun(GameObject& g) {
 
 // The launcher (attachment kind 5): work0 is the next runner of its cycle of three.
 void actLauncher(GameObject& l) {
-    followParent(l);
-    advanceFrame(l);
     if (parentOf(l).work0 != HOLDING || l.frame % 50 != 0) return;
     switch (l.work0) {
     case 0:
@@ -114,7 +112,7 @@ void stage5BattleshipGun(GameObject& g) {
     runEnemy(g, startBattleshipGun, actBattleshipGun, SMALL_BURST);
 }
 
-void stage5Launcher(GameObject& l) { runAttachment(l, startPlainMount, actLauncher); }
+void stage5Launcher(GameObject& l) { runMount(l, actLauncher); }
 
 void stage5Runner(GameObject& r) { runEnemy(r, startRunner, actRunner, SMALL_BURST); }
 
