@@ -48,6 +48,8 @@ void stageOneUnderWay() {
     shipAtStart();
 }
 
+void shieldShip() { hurtTimer = 1 << 20; }
+
 GameObject& spawnAt(ObjectList& list, int32_t kind, int32_t xPx, int32_t yPx, int32_t param) {
     GameObject* o = spawnObject(kind, list, xPx * ONE_PIXEL, yPx * ONE_PIXEL, param);
     EXPECT_NE(o, nullptr);

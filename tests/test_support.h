@@ -21,6 +21,9 @@ void shipAtStart();
 // or fire ban, a long boss time and every part's armour full.
 void stageOneUnderWay();
 
+// Keeps the ship out of harm's way: bullets and bodies do not touch it.
+void shieldShip();
+
 // An object spawned into a list at pixel coordinates; the test fails if the list refuses it.
 GameObject& spawnAt(ObjectList& list, int32_t kind, int32_t xPx, int32_t yPx, int32_t param);
 

@@ -68,9 +68,6 @@ protected:
         EXPECT_LT(n, limit);
         return n;
     }
-
-    // Keeps the ship out of harm's way: bullets and bodies do not touch it.
-    static void shieldShip() { hurtTimer = 1 << 20; }
 };
 
 }  // namespace zx::test

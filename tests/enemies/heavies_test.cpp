@@ -54,7 +54,7 @@ class HeavyTest : public EnemyTest {
 protected:
     void SetUp() override {
         EnemyTest::SetUp();
-        hurtTimer = 1 << 20;
+        shieldShip();
     }
 };
 

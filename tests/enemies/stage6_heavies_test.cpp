@@ -10,7 +10,7 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         stageNumber = 6;
-        hurtTimer = 1 << 20;
+        shieldShip();
     }
 };
 

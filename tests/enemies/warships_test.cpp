@@ -9,7 +9,7 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         stageNumber = 4;
-        hurtTimer = 1 << 20;
+        shieldShip();
     }
 };
 
