@@ -1,7 +1,13 @@
 // Shared set-up for tests: a fresh headless platform and fresh game globals.
 #pragma once
 
+#include "bosses/boss_kinds.h"
+#include "effects/markers.h"
+#include "enemies/enemy_kinds.h"
+#include "world/bullet_kinds.h"
+#include "world/cues.h"
 #include "world/objects.h"
+#include "world/spawn.h"
 
 #include <cstdint>
 #include <vector>

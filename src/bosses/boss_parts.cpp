@@ -1,6 +1,7 @@
 #include "bosses/bosses.h"
 
 #include "bosses/boss_behaviours.h"
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "stage/timeline.h"
 #include "world/game_values.h"
@@ -13,7 +14,7 @@ namespace zx {
 
 namespace {
 
-constexpr int32_t PART_KINDS = 17;
+constexpr int32_t PART_KINDS = PART_KIND_COUNT;
 
 // What runs for one attachment kind in one stage. Most attachments vanish with their parent the
 // moment it starts dying; those that keep the link end themselves once it is gone.
@@ -23,9 +24,9 @@ struct PartHandler {
 };
 constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     std::array<KindRow<PartHandler>, PART_KINDS> t{};
-    t[1][0] = {stage1FrontMount};
-    t[2][0] = {stage1Turret, true};
-    t[3][0] = {stage1Turret, true};
+    t[stage1::FRONT_MOUNT][0] = {stage1FrontMount};
+    t[stage1::LEFT_TURRET][0] = {stage1Turret, true};
+    t[stage1::RIGHT_TURRET][0] = {stage1Turret, true};
     t[1][1] = {stage2ArmourGun};
     t[2][1] = {stage2FrontPod};
     t[3][1] = {stage2RearPod};
@@ -33,7 +34,7 @@ constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     t[5][1] = t[6][1] = {stage2GunPod};
     t[7][1] = {stage2Cannon};
     t[8][1] = {stage2Launcher};
-    t[7][2] = t[9][2] = {plainMount};
+    t[stage3::LOWER_MOUNT][2] = t[stage3::UPPER_MOUNT][2] = {plainMount};
     t[1][2] = {stage3CentreGun};
     t[2][2] = {stage3SideGun};
     t[3][2] = {stage3ChargeLamp};
@@ -45,7 +46,8 @@ constexpr std::array<KindRow<PartHandler>, PART_KINDS> BOSS_PART_KINDS = [] {
     t[11][2] = {stage3MineLayer};
     t[12][2] = {stage3Spinner};
     for (int32_t kind = 13; kind <= 16; ++kind) t[kind][2] = {stage3Hatch};
-    t[4][3] = t[5][3] = t[8][3] = {plainMount};
+    t[stage4::BATTLESHIP_LOWER_MOUNT][3] = t[stage4::BATTLESHIP_UPPER_MOUNT][3] =
+        t[stage4::TRANSPORT_MOUNT][3] = {plainMount};
     t[1][3] = {stage4TwinBattery};
     t[2][3] = {stage4FanBattery};
     t[3][3] = {stage4EmitterLauncher};

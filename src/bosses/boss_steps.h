@@ -154,7 +154,7 @@ inline void tripleBurst(int32_t x, int32_t y, int32_t spread = 64) {
     for (const Burst& b : {BODY_BURST, LARGE_BURST, SMALL_BURST}) burstNear(x, y, spread, spread, b);
 }
 
-inline void expandingRing(int32_t x, int32_t y) { spawnDebris(debrisList, x, y, 1, 256, 2, 0); }
+inline void expandingRing(int32_t x, int32_t y) { spawnDebris(debrisList, x, y, 1, 256, BLAST_RING, 0); }
 
 // One frame of a boss body's death sequence (state 3): the stage is over, bullets keep being
 // cancelled and the wreck sinks; rings and cue 6 at phase 60, triple bursts every 20 frames and a
@@ -167,7 +167,7 @@ inline bool bodyDeath(GameObject& b, std::initializer_list<Offset> rings, std::i
     ++b.phase;
     if (b.phase == 60) {
         for (Offset at : rings) expandingRing(pointX(b, at), pointY(b, at));
-        playCue(6);
+        playCue(CUE_BIG_EXPLOSION);
     }
     if (b.phase > 80) {
         for (Offset at : bursts) {

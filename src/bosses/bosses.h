@@ -1,14 +1,13 @@
 // The boss list and boss attachments, with the globals of the boss fight.
 #pragma once
 
+#include "bosses/boss_kinds.h"
 #include "world/state.h"
 
 #include <cstdint>
 
 namespace zx {
 
-// The boss body of every stage is kind 1 of the boss list.
-constexpr int32_t BOSS_BODY = 1;
 // stage1BossX when stage 1 has no boss body.
 constexpr int32_t NO_STAGE1_BOSS = -600 * 1024;
 

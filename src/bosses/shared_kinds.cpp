@@ -7,6 +7,7 @@
 
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 
@@ -84,12 +85,12 @@ void gunshipFire(GameObject& g) {
         if (pairDue) {
             // Aimed from the centre, so both shots of a pair fly parallel.
             int32_t aim = headingToShip(g);
-            fireBullet(enemyBulletList, g.x - px(86), gunY, 36, aim, 26, 0);
-            fireBullet(enemyBulletList, g.x + px(86), gunY, 36, aim, 26, 0);
+            fireBullet(enemyBulletList, g.x - px(86), gunY, 36, aim, GREEN_NEEDLE, 0);
+            fireBullet(enemyBulletList, g.x + px(86), gunY, 36, aim, GREEN_NEEDLE, 0);
         }
         if (g.frame % firePeriodA(16) == 0) {
             for (int32_t heading = 64; heading < 1024; heading += 128) {
-                fireBullet(enemyBulletList, g.x, g.y - px(19), 32, heading, 12, 0);
+                fireBullet(enemyBulletList, g.x, g.y - px(19), 32, heading, DART, 0);
             }
         }
     } else if (t >= 80 && g.work6 == 0) {
@@ -101,12 +102,12 @@ void gunshipFire(GameObject& g) {
             g.work5 = 128;
         }
         if (g.work5 >= -255 && pairDue) {
-            fireBullet(enemyBulletList, g.x - px(86), gunY, 20, wrapAngle(g.work5 + 512), 26, 0);
-            fireBullet(enemyBulletList, g.x + px(86), gunY, 20, wrapAngle(1024 - g.work5), 26, 0);
+            fireBullet(enemyBulletList, g.x - px(86), gunY, 20, wrapAngle(g.work5 + 512), GREEN_NEEDLE, 0);
+            fireBullet(enemyBulletList, g.x + px(86), gunY, 20, wrapAngle(1024 - g.work5), GREEN_NEEDLE, 0);
         }
         if (g.frame % firePeriodA(32) == 0) {
             for (int32_t heading = 192; heading <= 320; heading += 32) {
-                fireBullet(enemyBulletList, g.x, g.y + px(40), 20, heading, 26, 0);
+                fireBullet(enemyBulletList, g.x, g.y + px(40), 20, heading, GREEN_NEEDLE, 0);
             }
         }
     }
@@ -163,8 +164,8 @@ void escortAct(GameObject& e) {
     swayAndMove(e, 200);
     animateEscort(e);
     if (e.work0 == STEP_APPROACH && e.scale == 100 && e.frame % firePeriodA(16) == 2) {
-        fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, 12, 0);
-        fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, 12, 0);
+        fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, DART, 0);
+        fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, DART, 0);
     }
 }
 

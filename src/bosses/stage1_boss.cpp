@@ -3,8 +3,11 @@
 // below half hit points its front mount opens and spits pods. The mid-boss shadows the ship from the
 // right and turns into a second form at half hit points, which leaves a wreck.
 #include "bosses/boss_behaviours.h"
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
+#include "world/bullet_kinds.h"
+#include "world/cues.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
@@ -29,9 +32,9 @@ int32_t halfBossHp() { return bossMaxHp[1] / 2; }
 
 void startBody(GameObject& b) {
     stagePhase = PHASE_BOSS;
-    spawnAttachedAny(1, bossPartList, -26, 45, 512, &b);
-    spawnAttachedAny(2, bossPartList, -85, -120, 512, &b);
-    spawnAttachedAny(3, bossPartList, 67, -120, 512, &b);
+    spawnAttachedAny(stage1::FRONT_MOUNT, bossPartList, -26, 45, 512, &b);
+    spawnAttachedAny(stage1::LEFT_TURRET, bossPartList, -85, -120, 512, &b);
+    spawnAttachedAny(stage1::RIGHT_TURRET, bossPartList, 67, -120, 512, &b);
     startBoss(b, {.hp = bossMaxHp[1], .box1 = circleBox(64, -8, 62), .box2 = ARM_BOX, .speed = 15,
                   .turnsSprite = true});
     b.angle = 512;
@@ -64,7 +67,7 @@ void bodyStep(GameObject& b) {
     case LAUNCHING:
         b.speed = 0;
         if (++b.work5 == 2) {
-            spawnObject(8, bossList, b.x + b.partDx[0], b.y + b.partDy[0], 768);
+            spawnObject(stage1::ARM_MISSILE, bossList, b.x + b.partDx[0], b.y + b.partDy[0], 768);
             b.partImage[0] = 0;
             b.partDy[0] = px(120);
             setHitBox2(b, ARMLESS_BOX);
@@ -111,7 +114,7 @@ void actBody(GameObject& b) {
     if (!firing) {
         b.work6 = std::clamp(aimFrom(pointX(b, BODY_GUN), pointY(b, BODY_GUN)), 384, 640);
     } else if (!isEasy() && b.frame % firePeriodA(6) == 0) {
-        shotFrom(b, BODY_GUN, 31, b.work6, 35);
+        shotFrom(b, BODY_GUN, 31, b.work6, stage1::SPINNING_BLADE);
     }
 }
 
@@ -130,7 +133,7 @@ void breakFrontMount(GameObject& p) {
     burstAt(p.x, p.y, LARGE_BURST);
     if (GameObject* body = liveParent(p)) body->partImage[2] = 1;
     p.animFrame = FRONT_MOUNT_BROKEN;
-    playCue(6);
+    playCue(CUE_BIG_EXPLOSION);
 }
 
 // The opening's cell over one period of the mount: it opens, spits a pod at 20 and closes.
@@ -150,7 +153,7 @@ void actFrontMount(GameObject& p) {
     advanceFrame(p);
     int32_t beat = p.frame % period;
     body->partFrame[2] = openingCell(beat);
-    if (beat == 20) spawnObject(9, bossList, p.x, p.y, 512);
+    if (beat == 20) spawnObject(stage1::POD, bossList, p.x, p.y, 512);
 }
 
 // The upper turrets (kinds 2 and 3) cycle through four sweeps with a pause after each (work5 0..3),
@@ -170,52 +173,54 @@ void volley(const Muzzle& m, int32_t kind, int32_t speed, std::initializer_list<
 bool every(const GameObject& t, int32_t period) { return t.frame % period == 0; }
 
 void leftSweep1(GameObject& t, const Muzzle& m) {
-    if (!isEasy() && every(t, firePeriodA(18))) volley(m, 30, t.work3 + 20, {t.work4 + t.work0, t.work4 - t.work0});
+    if (!isEasy() && every(t, firePeriodA(18)))
+        volley(m, BLUE_NEEDLE, t.work3 + 20, {t.work4 + t.work0, t.work4 - t.work0});
 }
 
 void leftPause1(GameObject& t, const Muzzle& m) {
     if (!isEasy()) {
         if (t.work1 <= 28 && every(t, firePeriodA(6))) {
-            volley(m, 32, 28, {t.work4 - 200, t.work4 - 100, t.work4, t.work4 + 100, t.work4 + 200});
+            volley(m, BLUE_BIG_ORB, 28, {t.work4 - 200, t.work4 - 100, t.work4, t.work4 + 100, t.work4 + 200});
         }
     } else if (t.work1 <= 40 && t.work1 > 7 && every(t, 8)) {
-        for (int32_t i = 0; i < 3; ++i) volley(m, 32, 22, {t.work4 + 120 * i - 122, t.work4 + 120 * i - 118});
+        for (int32_t i = 0; i < 3; ++i) volley(m, BLUE_BIG_ORB, 22, {t.work4 + 120 * i - 122, t.work4 + 120 * i - 118});
     }
 }
 
 void leftSweep2(GameObject& t, const Muzzle& m) {
-    if (isEasy() && every(t, firePeriodA(28))) volley(m, 8, t.work3 + 20, {t.work4});
+    if (isEasy() && every(t, firePeriodA(28))) volley(m, HEAVY_SHELL, t.work3 + 20, {t.work4});
 }
 
 void leftPause2(GameObject& t, const Muzzle& m) {
     if (isEasy() || t.work1 > 28 || !every(t, firePeriodA(6))) return;
     int32_t w3 = t.work3;
-    volley(m, 32, w3 + 12,
+    volley(m, BLUE_BIG_ORB, w3 + 12,
            {t.work4 - 4 * w3 - 180, t.work4 - 2 * w3 - 90, t.work4, t.work4 + 2 * w3 + 90, t.work4 + 4 * w3 + 180});
 }
 
 void rightSweep1(GameObject& t, const Muzzle& m) {
     if (isEasy()) return;
-    if (every(t, firePeriodA(12))) volley(m, 30, t.work3 + 20, {t.work4 + t.work0, t.work4 - t.work0});
-    if (every(t, firePeriodA(24))) volley(m, 30, t.work3 + 20, {t.work4});
+    if (every(t, firePeriodA(12))) volley(m, BLUE_NEEDLE, t.work3 + 20, {t.work4 + t.work0, t.work4 - t.work0});
+    if (every(t, firePeriodA(24))) volley(m, BLUE_NEEDLE, t.work3 + 20, {t.work4});
 }
 
 void rightPause1(GameObject& t, const Muzzle& m) {
     if (t.work1 > 32) return;
     if (!isEasy()) {
         if (every(t, firePeriodA(6))) {
-            for (int32_t i = 0; i < 6; ++i) volley(m, 32, 18, {t.work4 + 80 * i - 200});
+            for (int32_t i = 0; i < 6; ++i) volley(m, BLUE_BIG_ORB, 18, {t.work4 + 80 * i - 200});
         }
     } else if (every(t, 8)) {
-        for (int32_t i = 0; i < 4; ++i) volley(m, 32, 22, {t.work4 + 120 * i - 182, t.work4 + 120 * i - 178});
+        for (int32_t i = 0; i < 4; ++i) volley(m, BLUE_BIG_ORB, 22, {t.work4 + 120 * i - 182, t.work4 + 120 * i - 178});
     }
 }
 
 void rightSweep2(GameObject& t, const Muzzle& m) {
     if (!isEasy()) {
-        if (every(t, firePeriodA(56))) volley(m, 8, t.work3 + 20, {t.work4 + t.work0, t.work4, t.work4 - t.work0});
+        if (every(t, firePeriodA(56)))
+            volley(m, HEAVY_SHELL, t.work3 + 20, {t.work4 + t.work0, t.work4, t.work4 - t.work0});
     } else if (every(t, firePeriodA(28))) {
-        volley(m, 8, t.work3 + 20, {t.work4 - t.work0 / 3 + 128, t.work4 + t.work0 / 3 - 128});
+        volley(m, HEAVY_SHELL, t.work3 + 20, {t.work4 - t.work0 / 3 + 128, t.work4 + t.work0 / 3 - 128});
     }
 }
 
@@ -223,18 +228,18 @@ void noPause(GameObject&, const Muzzle&) {}
 
 // The wide fans (work2 1, 5, 9) and the narrow ones (3, 7) of the fan sequence, aimed at work3.
 void wideFan(GameObject& t, const Muzzle& m) {
-    if (t.kind == 2) {
-        volley(m, 30, 36, {t.work3 - 96, t.work3, t.work3 + 96});
+    if (t.kind == stage1::LEFT_TURRET) {
+        volley(m, BLUE_NEEDLE, 36, {t.work3 - 96, t.work3, t.work3 + 96});
     } else {
-        volley(m, 30, 32, {t.work3 - 144, t.work3 - 48, t.work3 + 48, t.work3 + 144});
+        volley(m, BLUE_NEEDLE, 32, {t.work3 - 144, t.work3 - 48, t.work3 + 48, t.work3 + 144});
     }
 }
 
 void narrowFan(GameObject& t, const Muzzle& m) {
-    if (t.kind == 2) {
-        volley(m, 30, 36, {t.work3 - 48, t.work3 + 48});
+    if (t.kind == stage1::LEFT_TURRET) {
+        volley(m, BLUE_NEEDLE, 36, {t.work3 - 48, t.work3 + 48});
     } else {
-        volley(m, 30, 32, {t.work3 - 96, t.work3, t.work3 + 96});
+        volley(m, BLUE_NEEDLE, 32, {t.work3 - 96, t.work3, t.work3 + 96});
     }
 }
 
@@ -273,7 +278,7 @@ void sweepAndPause(GameObject& t, const Muzzle& m, int32_t aim, const TurretPatt
         t.work2 = 0;
         t.work4 = 512;
         GameObject* body = liveParent(t);
-        if (t.kind == 2 && t.work5 == 4 && body != nullptr) body->work0 = DIVING;
+        if (t.kind == stage1::LEFT_TURRET && t.work5 == 4 && body != nullptr) body->work0 = DIVING;
     }
     if (t.work1 == 0 && t.work0 <= 128) pattern.sweep(t, m);
     if (t.work1 >= 2 && t.work1 <= 40) {
@@ -312,7 +317,7 @@ void actTurret(GameObject& t, const GameObject& body) {
         t.work1 = std::max(t.work1 - 1, 0);
         // The second pattern sweeps only while the body hovers.
         if (t.work6 == 1 || body.work0 == HOVERING) {
-            sweepAndPause(t, m, aim, TURRET_PATTERNS[t.kind - 2][t.work6 - 1]);
+            sweepAndPause(t, m, aim, TURRET_PATTERNS[t.kind - stage1::LEFT_TURRET][t.work6 - 1]);
         }
     }
     // The left turret's fourth sweep has just sent the body diving: the fans wait for its return.
@@ -357,7 +362,7 @@ void startMidBoss(GameObject& m) {
 }
 
 void becomeSecondForm(GameObject& m) {
-    m.kind = 6;
+    m.kind = MID_BOSS_SECOND_FORM;
     setHitBox(m, circleBox(40));
     m.speed = 60;
     m.work0 = m.work1 = m.work2 = m.work3 = m.work4 = m.work5 = m.work6 = 0;
@@ -368,14 +373,15 @@ void becomeSecondForm(GameObject& m) {
 
 void midBossFire(GameObject& m) {
     if (m.frame % firePeriodA(160) <= 50 && m.frame % firePeriodA(9) == 0) {
-        for (int32_t i = 0; i < 3; ++i) shotFrom(m, {-17, -8}, 40 - 2 * i, 216 + 40 * i, 12);
-        for (int32_t i = 0; i < 3; ++i) shotFrom(m, {-17, 33}, 40 - 2 * i, 808 - 40 * i, 12);
+        for (int32_t i = 0; i < 3; ++i) shotFrom(m, {-17, -8}, 40 - 2 * i, 216 + 40 * i, DART);
+        for (int32_t i = 0; i < 3; ++i) shotFrom(m, {-17, 33}, 40 - 2 * i, 808 - 40 * i, DART);
     }
     if (m.frame % firePeriodA(120) > 100) {
         m.work5 = 0;
     } else if (m.frame % firePeriodA(18) == 0) {
         int32_t w = m.work5;
-        for (int32_t drift : {-2 * w - 8, -w - 4, 0, w + 4, 2 * w + 8}) shotFrom(m, {-75, 21}, drift, 512, 14);
+        for (int32_t drift : {-2 * w - 8, -w - 4, 0, w + 4, 2 * w + 8})
+            shotFrom(m, {-75, 21}, drift, 512, SIDEWAYS_PELLET);
         m.work5 += 2;
         if (m.work5 > 12) m.work5 = 0;
     }
@@ -397,7 +403,7 @@ void secondFormCannon(GameObject& m) {
     if (m.work2 <= 9) return;
     if (m.frame % 4 == 0) {
         ++m.work2;
-        if (m.work2 == 14 || m.work2 == 17 || m.work2 == 20) shotFrom(m, {-37, -13}, 60, 512, 15);
+        if (m.work2 == 14 || m.work2 == 17 || m.work2 == 20) shotFrom(m, {-37, -13}, 60, 512, stage1::LONG_BEAM_BOLT);
     }
     m.animFrame = m.work2 <= 14 ? m.work2 : m.work2 < 20 ? 14 : 15;
     if (m.work2 > 20) {
@@ -412,17 +418,19 @@ void secondFormFire(GameObject& m) {
     if (m.work4 > 128) {
         bool beat = m.frame % firePeriodA(8) == 0;
         if (beat && m.work5 >= 0 && m.work5 <= 512) {
-            for (int32_t i = 0; i < 7; ++i) flatShotFrom(m, SIDE_GUN, 24 - 2 * i, 813 - m.work5 - 15 * i, 28);
+            for (int32_t i = 0; i < 7; ++i)
+                flatShotFrom(m, SIDE_GUN, 24 - 2 * i, 813 - m.work5 - 15 * i, GREEN_BIG_ORB);
         }
         if (beat && m.work3 >= 0 && m.work3 <= 512) {
-            for (int32_t i = 0; i < 7; ++i) flatShotFrom(m, SIDE_GUN, 12 + 2 * i, m.work3 - 15 * i + 301, 28);
+            for (int32_t i = 0; i < 7; ++i)
+                flatShotFrom(m, SIDE_GUN, 12 + 2 * i, m.work3 - 15 * i + 301, GREEN_BIG_ORB);
         }
         m.work3 = m.work5 - 496;
         m.work5 += 16;
     } else {
         if (m.frame % firePeriodA(8) == 0) {
-            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, 608 + 32 * i - m.work4, 30);
-            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, m.work4 - 32 * i + 416, 30);
+            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, 608 + 32 * i - m.work4, BLUE_NEEDLE);
+            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, m.work4 - 32 * i + 416, BLUE_NEEDLE);
         }
         if (m.frame % firePeriodA(12) == 0 && m.work2 == 0) m.work2 = 10;
         m.work5 = 0;

@@ -7,6 +7,7 @@
 #include "bullets/bullet_programs.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
+#include "world/bullet_kinds.h"
 #include "world/cues.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
@@ -103,9 +104,9 @@ void straightTwoCells(GameObject& b, bool) {
     cycleEvery5(b, 2);
 }
 
-void brakeThenKind7(GameObject& b, bool first) {
+void brakeThenReaim(GameObject& b, bool first) {
     if (first) b.work0 = 60;
-    brakeThenAim(b, 7);
+    brakeThenAim(b, REAIMED_ORB);
     cycleEvery5(b, 4);
 }
 
@@ -115,8 +116,8 @@ void brakeFromRequested(GameObject& b, bool first, int32_t aimedKind) {
     brakeThenAim(b, aimedKind);
 }
 
-void brakeThenKind34(GameObject& b, bool first) { brakeFromRequested(b, first, 34); }
-void brakeThenKind48(GameObject& b, bool first) { brakeFromRequested(b, first, 48); }
+void blueBrakeThenReaim(GameObject& b, bool first) { brakeFromRequested(b, first, BLUE_REAIMED_ORB); }
+void smallBrakeThenReaim(GameObject& b, bool first) { brakeFromRequested(b, first, SMALL_REAIMED_ORB); }
 
 // Guide line and laser: they flicker with the stage clock.
 void laserSegment(GameObject& b, bool) {
@@ -124,13 +125,13 @@ void laserSegment(GameObject& b, bool) {
     b.animFrame = stageFrame % 2;
 }
 
-// A quick dart, then a stop, a re-aim and a dash (kind 13).
-void dartThenKind13(GameObject& b, bool) {
+// A quick dart, then a stop, a re-aim and a dash (as a seeker shot).
+void dartThenSeek(GameObject& b, bool) {
     advanceFrame(b);
     moveAt(b, b.angle, 60);
     cycleEvery5(b, 2);
     if (b.frame >= 6) {
-        b.kind = 13;
+        b.kind = SEEKER_SHOT;
         b.state = STATE_NEW;
         b.work0 = 0;
         b.frame = 0;
@@ -248,10 +249,10 @@ void wideWave(GameObject& b, bool) {
     cycleEvery3(b, 3);
 }
 
-void brakeThenKind18(GameObject& b, bool first) {
+void brakeThenRamp(GameObject& b, bool first) {
     if (first) b.work0 = 60;
     advanceFrame(b);
-    brakeThenAim(b, 18);
+    brakeThenAim(b, stage3::TRIPLE_RAMP_ORB);
     cycle0to3Every4(b);
 }
 
@@ -278,7 +279,7 @@ void delayedAimedShot(GameObject& b, bool) {
     moveOn(b);
     advanceFrame(b);
     if (b.frame == 80) {
-        fireBullet(enemyBulletList, b.x, b.y, 36, headingToShip(b), 37, 0);
+        fireBullet(enemyBulletList, b.x, b.y, 36, headingToShip(b), stage6::AIMED_SHOT, 0);
         b.state = STATE_FINISHED;
     }
     cycleEvery5(b, 4);
@@ -291,7 +292,7 @@ void beamGuide(GameObject& b, bool) {
     b.animFrame = 1 + stageFrame % 2;
 }
 
-struct BulletKind {
+struct BulletRow {
     int16_t kind;
     int16_t stage;  // 0: every stage without a row of its own
     int16_t hitW, hitH;
@@ -303,89 +304,89 @@ struct BulletKind {
     BulletStep step;    // none: stays as it was created
 };
 
-constexpr BulletKind row(int16_t kind, int16_t stage, int16_t hit, int16_t hp, int16_t drawX, int16_t drawY,
-                       int16_t cue, BulletStep step, bool piercing = false) {
+constexpr BulletRow row(int16_t kind, int16_t stage, int16_t hit, int16_t hp, int16_t drawX, int16_t drawY, int16_t cue,
+                        BulletStep step, bool piercing = false) {
     return {kind, stage, hit, hit, hp, drawX, drawY, cue, piercing, false, step};
 }
 
 constexpr bool PIERCES = true;
 
-constexpr BulletKind bulletKinds[] = {
-    row(0, 0, 3, 8, 8, 8, 3, rampOne),
-    row(7, 0, 3, 8, 8, 8, 3, rampOne),
-    row(48, 0, 3, 8, 8, 8, 3, rampOne),
-    row(1, 0, 3, 8, 0, 0, 3, straight),
-    row(44, 0, 3, 8, 0, 0, 3, straight),
-    row(2, 0, 4, 8, 0, 0, 3, straight),
-    row(45, 0, 4, 8, 0, 0, 3, straight),
-    row(3, 0, 5, 8, 8, 8, 3, straight),
-    row(46, 0, 5, 8, 8, 8, 3, straight),
-    row(4, 0, 3, 8, 8, 8, 3, brakeThenKind7),
-    row(5, 0, 5, 10, 0, 0, 13, straight),
-    row(49, 0, 5, 10, 0, 0, 13, straight),
-    row(8, 0, 10, 6, 16, 16, 3, heavyShell),
-    row(9, 0, 6, 8, 0, 0, 0, laserEmitter),
-    row(10, 0, 5, 8, 0, 0, 0, laserSegment),
-    row(11, 0, 5, 10, 0, 0, 0, laserSegment),
-    row(12, 0, 3, 6, 0, 0, 3, dartThenKind13),
-    row(13, 0, 3, 6, 0, 0, 3, creepAimDash),
-    row(14, 0, 3, 8, 8, 7, 3, sidewaysAccelerating),
-    {15, 1, 40, 4, 10, 23, 8, 3, false, true, longBar},
-    row(15, 3, 6, 8, 8, 8, 3, rampTwo),
-    row(15, 4, 3, 8, 0, 0, 3, slowThenLeft),
-    row(15, 5, 3, 8, 0, 0, 3, curving),
-    {15, 6, 12, 12, 10, 0, 0, 3, false, true, swingingCharge},
-    row(16, 0, 3, 8, 9, 9, 4, trailMissile, PIERCES),
-    row(17, 0, 4, 8, 0, 0, 3, zigZagBurst, PIERCES),
-    row(18, 2, 14, 10, 15, 15, 0, shortPuff, PIERCES),
-    row(18, 3, 14, 10, 15, 15, 3, rampThree),
-    row(18, 4, 20, 8, 0, 0, 3, growingShell),
-    row(18, 5, 5, 6, 0, 0, 3, risingBomb),
-    row(18, 6, 3, 8, 0, 0, 3, spinningDrift),
-    row(19, 0, 5, 8, 8, 8, 3, threeStepHunter),
-    row(20, 0, 4, 8, 0, 0, 3, brakeAndBurst),
-    row(21, 0, 6, 8, 0, 0, 3, spinningMine, PIERCES),
-    {22, 2, 0, 0, 10, 0, 0, 4, PIERCES, true, growingWaveBar},
-    row(22, 3, 3, 6, 8, 8, 3, fallingDebris),
-    row(22, 4, 30, 10, 0, 0, 11, wideWave, PIERCES),
-    row(22, 5, 3, 6, 8, 8, 3, risingBurst),
-    row(22, 6, 5, 10, 0, 0, 13, lineFormation),
-    row(23, 0, 3, 8, 9, 9, 0, trailPuff, PIERCES),
-    row(24, 2, 14, 10, 15, 15, 3, homingPuffLayer, PIERCES),
-    row(24, 3, 14, 10, 15, 15, 3, brakeThenKind18),
-    row(24, 4, 10, 8, 0, 0, 3, growingPellet),
-    row(24, 5, 3, 6, 8, 8, 3, shrapnelFragment),
-    row(24, 6, 5, 10, 0, 0, 13, aimingFormation),
-    row(25, 0, 3, 6, 8, 8, 3, rampOne),
-    row(26, 0, 3, 6, 0, 0, 3, straight),
-    row(27, 0, 4, 6, 0, 0, 3, straight),
-    row(28, 0, 5, 6, 8, 8, 3, straight),
-    row(29, 0, 3, 4, 8, 8, 3, rampOne),
-    row(34, 0, 3, 4, 8, 8, 3, rampOne),
-    row(30, 0, 3, 4, 0, 0, 3, straight),
-    row(31, 0, 4, 4, 0, 0, 3, straight),
-    row(32, 0, 5, 4, 8, 8, 3, straight),
-    row(33, 0, 3, 4, 8, 8, 3, brakeThenKind34),
-    row(35, 1, 12, 8, 0, 0, 4, spinningStar),
-    row(35, 3, 30, 10, 0, 0, 11, columnBeam, PIERCES),
-    row(35, 4, 3, 6, 0, 0, 3, straightTwoCells),
-    row(35, 5, 70, 10, 0, 0, 3, spinningSaw),
-    row(35, 6, 4, 8, 0, 0, 3, fanDropper),
-    row(36, 3, 6, 8, 0, 0, 3, waitThenHunt),
-    row(36, 4, 5, 6, 0, 0, 3, straightTwoCells),
-    row(36, 5, 30, 10, 0, 0, 11, rowBeam, PIERCES),
-    row(36, 6, 3, 6, 8, 8, 3, delayedAimedShot),
-    row(37, 4, 5, 5, 0, 0, 3, curvingShot),
-    row(37, 6, 4, 6, 0, 0, 13, straight),
-    row(38, 0, 5, 10, 0, 0, 13, lineMember),
-    row(39, 0, 5, 10, 0, 0, 13, lineMember),
-    row(40, 0, 5, 10, 0, 0, 13, aimingLineMember),
-    row(41, 0, 5, 10, 0, 0, 13, aimingLineMember),
-    {42, 0, 92, 7, 10, 0, 0, 4, PIERCES, false, growingLongBar},
-    row(43, 0, 6, 8, 8, 8, 3, rampOne),
-    row(47, 0, 3, 8, 8, 8, 3, brakeThenKind48),
-    row(50, 0, 40, 10, 0, 0, 0, beamBlock, PIERCES),
-    row(51, 0, 30, 0, 0, 0, 0, beamGuide, PIERCES),
+constexpr BulletRow bulletKinds[] = {
+    row(RAMPING_ORB, 0, 3, 8, 8, 8, CUE_ENEMY_SHOT, rampOne),
+    row(REAIMED_ORB, 0, 3, 8, 8, 8, CUE_ENEMY_SHOT, rampOne),
+    row(SMALL_REAIMED_ORB, 0, 3, 8, 8, 8, CUE_ENEMY_SHOT, rampOne),
+    row(NEEDLE, 0, 3, 8, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(VIOLET_NEEDLE, 0, 3, 8, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(BOLT, 0, 4, 8, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(CYAN_BOLT, 0, 4, 8, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(BIG_ORB, 0, 5, 8, 8, 8, CUE_ENEMY_SHOT, straight),
+    row(ORANGE_BIG_ORB, 0, 5, 8, 8, 8, CUE_ENEMY_SHOT, straight),
+    row(REAIMING_ORB, 0, 3, 8, 8, 8, CUE_ENEMY_SHOT, brakeThenReaim),
+    row(HEAVY_BOLT, 0, 5, 10, 0, 0, CUE_ENEMY_GUN, straight),
+    row(VIOLET_HEAVY_BOLT, 0, 5, 10, 0, 0, CUE_ENEMY_GUN, straight),
+    row(HEAVY_SHELL, 0, 10, 6, 16, 16, CUE_ENEMY_SHOT, heavyShell),
+    row(LASER_EMITTER, 0, 6, 8, 0, 0, 0, laserEmitter),
+    row(LASER_GUIDE, 0, 5, 8, 0, 0, 0, laserSegment),
+    row(LASER, 0, 5, 10, 0, 0, 0, laserSegment),
+    row(DART, 0, 3, 6, 0, 0, CUE_ENEMY_SHOT, dartThenSeek),
+    row(SEEKER_SHOT, 0, 3, 6, 0, 0, CUE_ENEMY_SHOT, creepAimDash),
+    row(SIDEWAYS_PELLET, 0, 3, 8, 8, 7, CUE_ENEMY_SHOT, sidewaysAccelerating),
+    {stage1::LONG_BEAM_BOLT, 1, 40, 4, 10, 23, 8, CUE_ENEMY_SHOT, false, true, longBar},
+    row(stage3::DOUBLE_RAMP_ORB, 3, 6, 8, 8, 8, CUE_ENEMY_SHOT, rampTwo),
+    row(stage4::SLOW_RETURN_SHOT, 4, 3, 8, 0, 0, CUE_ENEMY_SHOT, slowThenLeft),
+    row(stage5::CURVING_SHOT, 5, 3, 8, 0, 0, CUE_ENEMY_SHOT, curving),
+    {stage6::SWINGING_CHARGE, 6, 12, 12, 10, 0, 0, CUE_ENEMY_SHOT, false, true, swingingCharge},
+    row(TRAIL_MISSILE, 0, 3, 8, 9, 9, CUE_HEAVY_SHOT, trailMissile, PIERCES),
+    row(ZIG_ZAG_BURST, 0, 4, 8, 0, 0, CUE_ENEMY_SHOT, zigZagBurst, PIERCES),
+    row(stage2::HOMING_PUFF, 2, 14, 10, 15, 15, 0, shortPuff, PIERCES),
+    row(stage3::TRIPLE_RAMP_ORB, 3, 14, 10, 15, 15, CUE_ENEMY_SHOT, rampThree),
+    row(stage4::GROWING_SHELL, 4, 20, 8, 0, 0, CUE_ENEMY_SHOT, growingShell),
+    row(stage5::RISING_BOMB, 5, 5, 6, 0, 0, CUE_ENEMY_SHOT, risingBomb),
+    row(stage6::SPINNING_DRIFT, 6, 3, 8, 0, 0, CUE_ENEMY_SHOT, spinningDrift),
+    row(THREE_STEP_HUNTER, 0, 5, 8, 8, 8, CUE_ENEMY_SHOT, threeStepHunter),
+    row(BRAKE_AND_BURST, 0, 4, 8, 0, 0, CUE_ENEMY_SHOT, brakeAndBurst),
+    row(SPINNING_MINE, 0, 6, 8, 0, 0, CUE_ENEMY_SHOT, spinningMine, PIERCES),
+    {stage2::GROWING_WAVE_BAR, 2, 0, 0, 10, 0, 0, CUE_HEAVY_SHOT, PIERCES, true, growingWaveBar},
+    row(stage3::FALLING_DEBRIS, 3, 3, 6, 8, 8, CUE_ENEMY_SHOT, fallingDebris),
+    row(stage4::WIDE_WAVE, 4, 30, 10, 0, 0, CUE_BOSS_LASER, wideWave, PIERCES),
+    row(stage5::RISING_BURST, 5, 3, 6, 8, 8, CUE_ENEMY_SHOT, risingBurst),
+    row(stage6::LINE_FORMATION, 6, 5, 10, 0, 0, CUE_ENEMY_GUN, lineFormation),
+    row(TRAIL_PUFF, 0, 3, 8, 9, 9, 0, trailPuff, PIERCES),
+    row(stage2::PUFF_LAYER, 2, 14, 10, 15, 15, CUE_ENEMY_SHOT, homingPuffLayer, PIERCES),
+    row(stage3::REAIMING_BLAST, 3, 14, 10, 15, 15, CUE_ENEMY_SHOT, brakeThenRamp),
+    row(stage4::GROWING_PELLET, 4, 10, 8, 0, 0, CUE_ENEMY_SHOT, growingPellet),
+    row(stage5::SHRAPNEL, 5, 3, 6, 8, 8, CUE_ENEMY_SHOT, shrapnelFragment),
+    row(stage6::AIMING_FORMATION, 6, 5, 10, 0, 0, CUE_ENEMY_GUN, aimingFormation),
+    row(GREEN_RAMPING_ORB, 0, 3, 6, 8, 8, CUE_ENEMY_SHOT, rampOne),
+    row(GREEN_NEEDLE, 0, 3, 6, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(GREEN_BOLT, 0, 4, 6, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(GREEN_BIG_ORB, 0, 5, 6, 8, 8, CUE_ENEMY_SHOT, straight),
+    row(BLUE_RAMPING_ORB, 0, 3, 4, 8, 8, CUE_ENEMY_SHOT, rampOne),
+    row(BLUE_REAIMED_ORB, 0, 3, 4, 8, 8, CUE_ENEMY_SHOT, rampOne),
+    row(BLUE_NEEDLE, 0, 3, 4, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(BLUE_BOLT, 0, 4, 4, 0, 0, CUE_ENEMY_SHOT, straight),
+    row(BLUE_BIG_ORB, 0, 5, 4, 8, 8, CUE_ENEMY_SHOT, straight),
+    row(BLUE_REAIMING_ORB, 0, 3, 4, 8, 8, CUE_ENEMY_SHOT, blueBrakeThenReaim),
+    row(stage1::SPINNING_BLADE, 1, 12, 8, 0, 0, CUE_HEAVY_SHOT, spinningStar),
+    row(stage3::COLUMN_BEAM, 3, 30, 10, 0, 0, CUE_BOSS_LASER, columnBeam, PIERCES),
+    row(stage4::TWO_CELL_SHOT, 4, 3, 6, 0, 0, CUE_ENEMY_SHOT, straightTwoCells),
+    row(stage5::SPINNING_SAW, 5, 70, 10, 0, 0, CUE_ENEMY_SHOT, spinningSaw),
+    row(stage6::FAN_DROPPER, 6, 4, 8, 0, 0, CUE_ENEMY_SHOT, fanDropper),
+    row(stage3::WAITING_HUNTER, 3, 6, 8, 0, 0, CUE_ENEMY_SHOT, waitThenHunt),
+    row(stage4::SECOND_TWO_CELL_SHOT, 4, 5, 6, 0, 0, CUE_ENEMY_SHOT, straightTwoCells),
+    row(stage5::ROW_BEAM, 5, 30, 10, 0, 0, CUE_BOSS_LASER, rowBeam, PIERCES),
+    row(stage6::DELAYED_SHOT, 6, 3, 6, 8, 8, CUE_ENEMY_SHOT, delayedAimedShot),
+    row(stage4::CURVING_SHOT, 4, 5, 5, 0, 0, CUE_ENEMY_SHOT, curvingShot),
+    row(stage6::AIMED_SHOT, 6, 4, 6, 0, 0, CUE_ENEMY_GUN, straight),
+    row(LINE_MEMBER_LEFT, 0, 5, 10, 0, 0, CUE_ENEMY_GUN, lineMember),
+    row(LINE_MEMBER_RIGHT, 0, 5, 10, 0, 0, CUE_ENEMY_GUN, lineMember),
+    row(AIMING_LINE_MEMBER_LEFT, 0, 5, 10, 0, 0, CUE_ENEMY_GUN, aimingLineMember),
+    row(AIMING_LINE_MEMBER_RIGHT, 0, 5, 10, 0, 0, CUE_ENEMY_GUN, aimingLineMember),
+    {LONG_BAR, 0, 92, 7, 10, 0, 0, CUE_HEAVY_SHOT, PIERCES, false, growingLongBar},
+    row(RAMPING_STAR, 0, 6, 8, 8, 8, CUE_ENEMY_SHOT, rampOne),
+    row(SMALL_REAIMING_ORB, 0, 3, 8, 8, 8, CUE_ENEMY_SHOT, smallBrakeThenReaim),
+    row(BEAM_BLOCK, 0, 40, 10, 0, 0, 0, beamBlock, PIERCES),
+    row(BEAM_GUIDE, 0, 30, 0, 0, 0, 0, beamGuide, PIERCES),
 };
 
 constexpr int KIND_COUNT = 52;
@@ -397,13 +398,13 @@ constexpr auto buildRowIndex() {
     std::array<std::array<int8_t, STAGE_COUNT>, KIND_COUNT> index{};
     for (auto& stages : index) stages.fill(NO_ROW);
     for (size_t i = 0; i < std::size(bulletKinds); ++i) {
-        const BulletKind& k = bulletKinds[i];
+        const BulletRow& k = bulletKinds[i];
         if (k.stage == 0) {
             for (auto& row : index[k.kind]) row = static_cast<int8_t>(i);
         }
     }
     for (size_t i = 0; i < std::size(bulletKinds); ++i) {
-        const BulletKind& k = bulletKinds[i];
+        const BulletRow& k = bulletKinds[i];
         if (k.stage != 0) index[k.kind][k.stage] = static_cast<int8_t>(i);
     }
     return index;
@@ -411,7 +412,7 @@ constexpr auto buildRowIndex() {
 
 constexpr auto rowIndex = buildRowIndex();
 
-const BulletKind* kindRow(int32_t kind) {
+const BulletRow* kindRow(int32_t kind) {
     if (kind < 0 || kind >= KIND_COUNT) return nullptr;
     int32_t stage = stageNumber >= 0 && stageNumber < STAGE_COUNT ? stageNumber : 0;
     int8_t row = rowIndex[kind][stage];
@@ -419,7 +420,7 @@ const BulletKind* kindRow(int32_t kind) {
 }
 
 // The first update's common part: the row's values, then activation.
-void startBullet(GameObject& b, const BulletKind& k) {
+void startBullet(GameObject& b, const BulletRow& k) {
     b.hitHalfW = k.hitW;
     b.hitHalfH = k.hitH;
     b.hp = k.hp;
@@ -435,7 +436,7 @@ void startBullet(GameObject& b, const BulletKind& k) {
 }  // namespace
 
 void runBulletBehaviour(GameObject& b) {
-    const BulletKind* k = kindRow(b.kind);
+    const BulletRow* k = kindRow(b.kind);
     if (k == nullptr || k->step == nullptr) return;
     bool first = b.state == STATE_NEW;
     if (first) startBullet(b, *k);
@@ -443,7 +444,7 @@ void runBulletBehaviour(GameObject& b) {
 }
 
 bool fadesRotated(int32_t kind) {
-    const BulletKind* k = kindRow(kind);
+    const BulletRow* k = kindRow(kind);
     return k != nullptr && k->fadesRotated;
 }
 

@@ -2,6 +2,8 @@
 
 #include "player/ship.h"
 #include "player/shots.h"
+#include "player/weapons.h"
+#include "world/bullet_kinds.h"
 #include "world/fixed.h"
 #include "world/spawn.h"
 
@@ -15,9 +17,9 @@ constexpr int32_t VANISHED = 16;
 
 // The guide line and the laser emitter stand apart from every rule; the beam block is never
 // cancelled but hurts; the beam guide row is cancelled by clearing events but touches nothing.
-bool clearedByEvents(int32_t kind) { return kind != 9 && kind != 10 && kind != 50; }
-bool touchesAnything(int32_t kind) { return kind != 9 && kind != 10 && kind != 51; }
-bool cancelledByShots(int32_t kind) { return kind != 50; }
+bool clearedByEvents(int32_t kind) { return kind != LASER_EMITTER && kind != LASER_GUIDE && kind != BEAM_BLOCK; }
+bool touchesAnything(int32_t kind) { return kind != LASER_EMITTER && kind != LASER_GUIDE && kind != BEAM_GUIDE; }
+bool cancelledByShots(int32_t kind) { return kind != BEAM_BLOCK; }
 
 bool clearingEventRuns() {
     return bulletCancelTimer > 0 || (bombEffectTimer > 0 && bombKind == WEAPON_THUNDER);
@@ -29,12 +31,10 @@ struct Canceller {
 };
 
 constexpr Canceller cancellers[] = {
-    {14, 3, 3},           // rocket bomb missile, before it bursts
-    {16, 2, INT32_MAX},   // drill bomb
-    {13, 4, 4},           // needle bomb ring
-    {15, 4, 4},           // rocket bomb blast
-    {11, 6, 6},           // drill charge
-    {18, 6, 6},           // weak-energy punch
+    {SHOT_ROCKET_BOMB, SHOT_FUSED, SHOT_FUSED},  // the missile before it bursts
+    {SHOT_DRILL_BOMB, SHOT_FLYING, INT32_MAX},      {SHOT_NEEDLE_BOMB, SHOT_BLAST, SHOT_BLAST},
+    {SHOT_BOMB_BLAST, SHOT_BLAST, SHOT_BLAST},      {SHOT_DRILL_CHARGE, SHOT_LASTING, SHOT_LASTING},
+    {SHOT_HEAVY_PUNCH, SHOT_LASTING, SHOT_LASTING},
 };
 
 bool cancelsBullets(int row) {
@@ -43,10 +43,6 @@ bool cancelsBullets(int row) {
     }
     return false;
 }
-
-// Charged attacks sit in row 44, bombs in rows 76 to 115.
-constexpr int CHARGE_ROW = 44;
-constexpr int FIRST_BOMB_ROW = 76;
 
 bool touchedByCanceller(const GameObject& b) {
     auto touches = [&b](int row) {

@@ -6,6 +6,7 @@
 
 #include "bullets/bullets.h"
 #include "stage/timeline.h"
+#include "world/bullet_kinds.h"
 #include "world/cues.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
@@ -63,7 +64,8 @@ void formationMember(GameObject& b, bool first, int32_t finalNum, int32_t finalD
     if (first) {
         int32_t packed = b.work3;  // as passed: lateral x 1000 + final
         b.speed = packed % 1000 * finalNum / finalDen;
-        int32_t side = wrapAngle(b.baseAngle + (b.kind % 2 == 0 ? -256 : 256));
+        bool left = b.kind == LINE_MEMBER_LEFT || b.kind == AIMING_LINE_MEMBER_LEFT;
+        int32_t side = wrapAngle(b.baseAngle + (left ? -256 : 256));
         b.vx = cosTable[side] * (packed / 1000);
         b.vy = sinTable[side] * (packed / 1000);
     }
@@ -97,7 +99,8 @@ void heavyShell(GameObject& b, bool first) {
         for (int32_t tier = 0; tier < 3; ++tier) {
             for (auto [dx, dy] : CLUSTER_CROSS) {
                 fireBulletFlatWide(enemyBulletList, rotateOffsetX(b.x, dx, dy, b.angle),
-                                   rotateOffsetY(b.y, dx, dy, b.angle), b.speed - 6 * tier, b.angle, 29, FLASH);
+                                   rotateOffsetY(b.y, dx, dy, b.angle), b.speed - 6 * tier, b.angle, BLUE_RAMPING_ORB,
+                                   FLASH);
             }
         }
         b.state = STATE_FINISHED;
@@ -110,8 +113,8 @@ void heavyShell(GameObject& b, bool first) {
     // Side pairs that open from 0 to 224 while they slow down.
     if (b.frame % 6 == 2 && b.work2 < 256) {
         b.work3 = std::max(b.work3 - 2, 4);
-        fireBullet(enemyBulletList, b.x, b.y, b.work3, b.angle + b.work2, 32, NO_FLASH);
-        fireBullet(enemyBulletList, b.x, b.y, b.work3, b.angle - b.work2, 32, NO_FLASH);
+        fireBullet(enemyBulletList, b.x, b.y, b.work3, b.angle + b.work2, BLUE_BIG_ORB, NO_FLASH);
+        fireBullet(enemyBulletList, b.x, b.y, b.work3, b.angle - b.work2, BLUE_BIG_ORB, NO_FLASH);
         b.work2 += 32;
     }
 }
@@ -132,11 +135,11 @@ void laserEmitter(GameObject& b, bool) {
     b.animFrame = (b.animFrame + 1) % 4;
     // A harmless guide line first, a moment's warning, then the laser itself.
     if (b.frame < 40) {
-        fireBulletWide(enemyBulletList, b.x, b.y, 180, b.angle, 10, NO_FLASH);
+        fireBulletWide(enemyBulletList, b.x, b.y, 180, b.angle, LASER_GUIDE, NO_FLASH);
     } else if (b.frame == 40) {
-        playCue(15);
+        playCue(CUE_LASER);
     } else if (b.frame < 60) {
-        fireBulletWide(enemyBulletList, b.x, b.y, 180, b.angle, 11, NO_FLASH);
+        fireBulletWide(enemyBulletList, b.x, b.y, 180, b.angle, LASER, NO_FLASH);
     } else {
         b.state = STATE_FINISHED;
     }
@@ -156,7 +159,7 @@ void swingingCharge(GameObject& b, bool first) {
     } else {
         ++b.work2;
         if (b.work2 >= 30) {
-            scaledShot(b, 32, 512, 42, FLASH);
+            scaledShot(b, 32, 512, LONG_BAR, FLASH);
             b.state = STATE_FINISHED;
             return;
         }
@@ -181,7 +184,7 @@ void trailMissile(GameObject& b, bool first) {
         b.frame = 0;
     }
     advanceFrame(b);
-    if (b.frame % 2 == 0) scaledShot(b, 0, b.angle, 23, NO_FLASH);
+    if (b.frame % 2 == 0) scaledShot(b, 0, b.angle, TRAIL_PUFF, NO_FLASH);
     if (stage2) {
         if (b.frame <= 120) turnToShip(b, 4);
         if (b.work0 < b.work5) ++b.work0;
@@ -221,9 +224,9 @@ void zigZagBurst(GameObject& b, bool first) {
         b.state = STATE_FINISHED;
         for (int32_t i = 0; i < 5; ++i) {
             if (b.work3 == 1) {
-                scaledShot(b, 28 - 2 * i, headingToShip(b), 1, FLASH);
+                scaledShot(b, 28 - 2 * i, headingToShip(b), NEEDLE, FLASH);
             } else {
-                scaledShot(b, 30 - 2 * i, 512, 1, FLASH);
+                scaledShot(b, 30 - 2 * i, 512, NEEDLE, FLASH);
             }
         }
         return;
@@ -239,7 +242,7 @@ void risingBomb(GameObject& b, bool first) {
         b.speed -= 5;
         if (b.speed <= 0) {
             // The angle arguments code each fragment's drift and lift.
-            for (int32_t code : {104, 102, 0, 2, 4}) scaledShot(b, 0, code, 24, FLASH);
+            for (int32_t code : {104, 102, 0, 2, 4}) scaledShot(b, 0, code, stage5::SHRAPNEL, FLASH);
             b.state = STATE_FINISHED;
             return;
         }
@@ -274,7 +277,7 @@ void brakeAndBurst(GameObject& b, bool first) {
     advanceFrame(b);
     if (b.frame > 18) b.work0 = std::max(b.work0 - 3, 0);
     if (b.frame > 40) {
-        for (int32_t i = 0; i < 8; ++i) scaledShot(b, 16, b.angle + 128 * i, 2, NO_FLASH);
+        for (int32_t i = 0; i < 8; ++i) scaledShot(b, 16, b.angle + 128 * i, BOLT, NO_FLASH);
         b.state = STATE_FINISHED;
         return;
     }
@@ -296,7 +299,7 @@ void spinningMine(GameObject& b, bool first) {
     if (b.work1 == 1) {
         if (b.frame % 4 >= 2) b.animFrame = 0;
         if (--b.work2 <= 0) {
-            for (int32_t i = 0; i < 16; ++i) scaledShot(b, i % 2 == 0 ? 16 : 12, 64 * i, 28, FLASH);
+            for (int32_t i = 0; i < 16; ++i) scaledShot(b, i % 2 == 0 ? 16 : 12, 64 * i, GREEN_BIG_ORB, FLASH);
             b.state = STATE_FINISHED;
             return;
         }
@@ -340,8 +343,8 @@ void risingBurst(GameObject& b, bool first) {
         b.work1 = std::max(b.work1 - 1, 0);
         if (b.work2 >= 20) {
             for (int32_t heading = 0; heading < 1024; heading += 64) {
-                scaledShot(b, 25, heading, 28, FLASH);
-                scaledShot(b, 29, heading, 28, FLASH);
+                scaledShot(b, 25, heading, GREEN_BIG_ORB, FLASH);
+                scaledShot(b, 29, heading, GREEN_BIG_ORB, FLASH);
             }
             b.state = STATE_FINISHED;
             return;
@@ -357,8 +360,10 @@ void risingBurst(GameObject& b, bool first) {
     }
 }
 
-void lineFormation(GameObject& b, bool first) { formationLeader(b, first, 38, 39); }
-void aimingFormation(GameObject& b, bool first) { formationLeader(b, first, 40, 41); }
+void lineFormation(GameObject& b, bool first) { formationLeader(b, first, LINE_MEMBER_LEFT, LINE_MEMBER_RIGHT); }
+void aimingFormation(GameObject& b, bool first) {
+    formationLeader(b, first, AIMING_LINE_MEMBER_LEFT, AIMING_LINE_MEMBER_RIGHT);
+}
 void lineMember(GameObject& b, bool first) { formationMember(b, first, 4, 3, false); }
 void aimingLineMember(GameObject& b, bool first) { formationMember(b, first, 3, 2, true); }
 
@@ -369,7 +374,7 @@ void homingPuffLayer(GameObject& b, bool first) {
     }
     advanceFrame(b);
     if (b.frame <= 24) turnToShip(b, 12);
-    if (b.frame % 2 == 0) scaledShot(b, 0, b.angle, 18, NO_FLASH);
+    if (b.frame % 2 == 0) scaledShot(b, 0, b.angle, stage2::HOMING_PUFF, NO_FLASH);
     if (b.work0 < b.work5) ++b.work0;
     moveAt(b, b.angle, b.work0);
     b.animFrame = 0;
@@ -439,7 +444,7 @@ void fanDropper(GameObject& b, bool first) {
     cycleEvery3(b, 4);
     if (b.frame % 6 == 0 && b.frame <= 24) {
         int32_t shot = b.frame / 6 - 1;
-        scaledShot(b, FAN_SPEEDS[shot], b.work4 + b.work0 + b.angle, 2, FLASH);
+        scaledShot(b, FAN_SPEEDS[shot], b.work4 + b.work0 + b.angle, BOLT, FLASH);
         if (shot < 3) {
             b.work0 += b.work1;
         } else {

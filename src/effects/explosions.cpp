@@ -8,7 +8,7 @@ namespace zx {
 
 namespace {
 
-struct EffectKind {
+struct EffectRule {
     int32_t steps;     // the effect ends once more steps than this have passed
     int32_t cells;     // animFrame counts modulo this
     int32_t period;    // an animation step every period + 1 frames
@@ -17,33 +17,33 @@ struct EffectKind {
     int32_t flash;     // emitters: the hit flash left every 8 frames, else -1
 };
 
-constexpr EffectKind EFFECT_KINDS[] = {
-    {9, 10, 3, 40, false, -1},   // 0 medium explosion
-    {9, 10, 2, 24, false, -1},   // 1 small explosion
-    {11, 12, 3, 80, true, -1},   // 2 large explosion
-    {4, 5, 4, 29, false, -1},    // 3 spark
-    {11, 12, 3, 100, true, -1},  // 4 huge explosion
-    {5, 6, 2, 40, false, -1},    // 5 punch hit flash
-    {5, 6, 2, 40, false, -1},    // 6 drill hit flash
-    {5, 6, 2, 32, false, -1},    // 7 smoke
-    {7, 8, 4, 96, true, -1},     // 8 boss explosion
-    {7, 8, 4, 32, false, -1},    // 9 explosion
-    {7, 8, 4, 16, false, -1},    // 10 small burst
+constexpr EffectRule EFFECT_KINDS[] = {
+    {9, 10, 3, 40, false, -1},   // MEDIUM_EXPLOSION
+    {9, 10, 2, 24, false, -1},   // SMALL_EXPLOSION
+    {11, 12, 3, 80, true, -1},   // LARGE_EXPLOSION
+    {4, 5, 4, 29, false, -1},    // SPARK
+    {11, 12, 3, 100, true, -1},  // HUGE_EXPLOSION
+    {5, 6, 2, 40, false, -1},    // PUNCH_FLASH
+    {5, 6, 2, 40, false, -1},    // DRILL_FLASH
+    {5, 6, 2, 32, false, -1},    // SMOKE
+    {7, 8, 4, 96, true, -1},     // BOSS_EXPLOSION
+    {7, 8, 4, 32, false, -1},    // PLAIN_EXPLOSION
+    {7, 8, 4, 16, false, -1},    // TINY_EXPLOSION
 };
-constexpr int32_t FIRST_EMITTER = 100;
-constexpr EffectKind EMITTER_KINDS[] = {
-    {8, 9, 1, 0, false, 0},
-    {8, 9, 1, 0, false, 1},
-    {8, 9, 1, 0, false, 9},
-    {8, 9, 1, 0, false, 10},
+constexpr int32_t FIRST_EMITTER = MEDIUM_SPARKER;
+constexpr EffectRule EMITTER_KINDS[] = {
+    {8, 9, 1, 0, false, MEDIUM_EXPLOSION},
+    {8, 9, 1, 0, false, SMALL_EXPLOSION},
+    {8, 9, 1, 0, false, PLAIN_EXPLOSION},
+    {8, 9, 1, 0, false, TINY_EXPLOSION},
 };
 // Unknown kinds end after their first step. With no cells to count through, their picture stays
 // on cell 0.
-constexpr EffectKind OTHER_KIND = {0, 0, 0, 40, false, -1};
+constexpr EffectRule OTHER_KIND = {0, 0, 0, 40, false, -1};
 
 constexpr int32_t count(const auto& table) { return static_cast<int32_t>(sizeof table / sizeof table[0]); }
 
-const EffectKind& effectKind(int32_t kind) {
+const EffectRule& effectKind(int32_t kind) {
     if (kind >= 0 && kind < count(EFFECT_KINDS)) return EFFECT_KINDS[kind];
     if (kind >= FIRST_EMITTER && kind < FIRST_EMITTER + count(EMITTER_KINDS)) {
         return EMITTER_KINDS[kind - FIRST_EMITTER];
@@ -53,10 +53,10 @@ const EffectKind& effectKind(int32_t kind) {
 
 // True when the effect has run through its steps.
 bool stepEffect(GameObject& e) {
-    const EffectKind& k = effectKind(e.kind);
+    const EffectRule& k = effectKind(e.kind);
     if (e.state == STATE_NEW) {
         if (--e.timer >= 0) return false;
-        if (k.loud) playCue(17);
+        if (k.loud) playCue(CUE_DELAYED_EXPLOSION);
         e.state = STATE_ACTIVE;
     }
     if (e.age < 256) ++e.age;
@@ -112,9 +112,9 @@ void effectManager() {
 
 void debrisManager() {
     walkList(debrisList, [](GameObject& d) {
-        if (d.kind == 1 || d.kind == 3) {
+        if (d.kind == SMOKE_PUFF || d.kind == DEBRIS_CHUNK) {
             stepPuff(d);
-        } else if (d.kind == 2) {
+        } else if (d.kind == BLAST_RING) {
             stepRing(d);
         }
         return d.state == STATE_FINISHED;

@@ -36,16 +36,12 @@ constexpr SignShape signShapes[SIGN_SHAPE_COUNT] = {
     OTHER_SIGN,   OTHER_SIGN,    OTHER_SIGN,    {57, 17, 60},  {57, 17, 60},
 };
 
-// The blinking warning: values 9 and 10 take turns, and row 10 has no picture.
-constexpr int32_t BLINK_ON = 9;
-constexpr int32_t BLINK_OFF = 10;
-
 const SignShape& signShape(int32_t value) {
     return value >= 0 && value < SIGN_SHAPE_COUNT ? signShapes[value] : OTHER_SIGN;
 }
 
 void animateSign(Marker& m) {
-    if (m.value == 3) {
+    if (m.value == OPERATOR_PORTRAIT) {
         // Still for most of every 16 frames, then flickers through cells 1 and 2.
         if (m.age % 16 <= 10) {
             m.cell = 0;
@@ -55,9 +51,9 @@ void animateSign(Marker& m) {
         return;
     }
     m.cell = 0;
-    if (m.value == BLINK_ON || m.value == BLINK_OFF) {
-        if (m.age % 2 == 0) m.value = m.value == BLINK_ON ? BLINK_OFF : BLINK_ON;
-    } else if (stageNumber == 4 && m.value == 7 && m.age > 70) {
+    if (m.value == BLINKING_ARROW || m.value == BLINKING_ARROW_OFF) {
+        if (m.age % 2 == 0) m.value = m.value == BLINKING_ARROW ? BLINKING_ARROW_OFF : BLINKING_ARROW;
+    } else if (stageNumber == 4 && m.value == BOSS_AHEAD_MESSAGE && m.age > 70) {
         m.cell = 1;
     }
 }
@@ -161,7 +157,7 @@ void startPiece(SceneryObject& s, Piece piece) {
 void throwSmoke(const SceneryObject& s) {
     int32_t r1 = rand();
     int32_t r2 = rand();
-    spawnEffect(effectList, s.x + (r2 % 90) * PX - 45 * PX, 240 * PX, 20, r1 % 64 + 736, 7);
+    spawnEffect(effectList, s.x + (r2 % 90) * PX - 45 * PX, 240 * PX, 20, r1 % 64 + 736, SMOKE);
 }
 
 bool insideClearingCircle(const SceneryObject& s) {
@@ -181,7 +177,7 @@ void actPiece(SceneryObject& s, Piece piece) {
     case Piece::waiting:
         if (std::abs(stage1BossX - s.x) < FALL_TRIGGER_DISTANCE) {
             s.image = 20;
-            playCue(16);
+            playCue(CUE_ALARM);
         }
         break;
     case Piece::falling:
@@ -199,7 +195,7 @@ void actPiece(SceneryObject& s, Piece piece) {
         sceneryBehindBosses = 1;
         if (s.frame % 8 == 0) s.image += s.image % 4 == 0 ? -3 : 1;
         if (insideClearingCircle(s)) {
-            spawnExplosion(effectList, s.x, s.y, 1, 100, 0, 8, 6);
+            spawnExplosion(effectList, s.x, s.y, 1, 100, 0, BOSS_EXPLOSION, 6);
             s.image = 0;
         }
         break;

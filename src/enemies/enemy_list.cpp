@@ -2,6 +2,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "world/cues.h"
@@ -16,7 +17,7 @@ namespace zx {
 
 namespace {
 
-constexpr int32_t KINDS = 34;
+constexpr int32_t KINDS = ENEMY_KIND_COUNT;
 
 // What runs for one kind in one stage. A kind with no behaviour there stays as it was spawned: in
 // state 1 at scale 0 it never touches the ship and goes only when it leaves the play area.
@@ -27,59 +28,60 @@ struct EnemyHandler {
 // A family adds its kinds here; kinds listed without a behaviour only carry their margins.
 constexpr std::array<KindRow<EnemyHandler>, KINDS> ENEMY_KINDS = [] {
     std::array<KindRow<EnemyHandler>, KINDS> t{};
-    everyStage(t[2], heavyFighter);
-    everyStage(t[5], weavingFighter);
-    everyStage(t[6], turningFighter);
-    everyStage(t[10], spawnedWeaver);
-    t[13] = {{{nullptr, 240}, {loopingFighter}, {}, {}, {}, {fadingFighter}}};
-    everyStage(t[18], swoopingFighter);
-    everyStage(t[20], climbingFighter);
-    everyStage(t[21], divingFighter);
-    everyStage(t[22], huntingFighter);
-    t[27] = {{{}, {}, {}, {twinWarship, 9000}, {}, {}}};
-    t[28] = {{{}, {}, {}, {twinWarship, 9000}, {}, {}}};
-    everyStage(t[3], splittingCarrier);
-    everyStage(t[7], waveRider);
-    everyStage(t[9], carrierDropPoint);
-    everyStage(t[12], formationSpawner);
-    t[13][2] = {rockRider};
-    t[14][1] = {loopStreamSpawner};
-    t[14][2] = {rock};
-    t[16][4] = {dropInBomber};
-    t[16][5] = {circlingLauncher};
-    t[17][1] = {stackedRider};
-    t[17][4] = {dropInGunner};
-    t[19][2] = {swoopStreamSpawner};
-    t[19][4] = {fallingBomb};
-    everyStage(t[29], launchingRider);
-    t[13][0] = {homingCraft, 240};
-    t[13][3] = {mine};
-    t[14][5] = {spinningDasher};
-    t[16][3] = {podMissile};
-    t[17][5] = {circlingSpinner};
-    everyStage(t[23], creepingGunship);
-    everyStage(t[24], seeker);
-    t[25][2] = {launchedMissile};
-    t[25][4] = {smallMissile};
-    t[27][2] = {droppingBomb};
-    t[27][5] = {recoilingCraft};
-    t[28][2] = {risingPod};
-    everyStage(t[30], fanAimer);
-    everyStage(t[1], turretGunship);
-    everyStage(t[4], sweepingGunship);
-    everyStage(t[8], raider);
-    everyStage(t[11], brakingRaider);
-    t[14][4] = {heavyRaider};
-    everyStage(t[15], lightTurretShip);
-    t[28][5] = {twinHullCruiser};
-    t[16][1] = {fanCruiser};
-    t[16][2] = {cannonShip};
-    t[19][5] = {charger, 320};
-    t[25][5] = {midBossFirstForm, 320};
-    everyStage(t[26], midBossSecondForm, 320);
-    everyStage(t[31], rotatingFortress, 320);
-    everyStage(t[32], midBossWreck);
-    everyStage(t[33], partWreck);
+    everyStage(t[HEAVY_FIGHTER], heavyFighter);
+    everyStage(t[WEAVING_FIGHTER], weavingFighter);
+    everyStage(t[TURNING_FIGHTER], turningFighter);
+    everyStage(t[SPAWNED_WEAVER], spawnedWeaver);
+    t[stage2::LOOPING_FIGHTER][1] = {loopingFighter};
+    t[stage6::FADING_FIGHTER][5] = {fadingFighter};
+    everyStage(t[SWOOPING_FIGHTER], swoopingFighter);
+    t[stage6::CHARGER][5] = {charger, 320};
+    everyStage(t[CLIMBING_FIGHTER], climbingFighter);
+    everyStage(t[DIVING_FIGHTER], divingFighter);
+    everyStage(t[HUNTING_FIGHTER], huntingFighter);
+    t[stage6::MID_BOSS_CRAFT][5] = {midBossFirstForm, 320};
+    everyStage(t[stage6::MID_BOSS_CRAFT_SECOND_FORM], midBossSecondForm, 320);
+    t[stage4::LOWER_WARSHIP][3] = {twinWarship, 9000};
+    t[stage4::UPPER_WARSHIP][3] = {twinWarship, 9000};
+    everyStage(t[ROTATING_FORTRESS], rotatingFortress, 320);
+    everyStage(t[stage6::MID_BOSS_CRAFT_WRECK], midBossWreck);
+    everyStage(t[LOST_PART], partWreck);
+    everyStage(t[SPLITTING_CARRIER], splittingCarrier);
+    everyStage(t[WAVE_RIDER], waveRider);
+    everyStage(t[CARRIER_DROP], carrierDropPoint);
+    everyStage(t[FORMATION_SPAWNER], formationSpawner);
+    t[stage3::ROCK_RIDER][2] = {rockRider};
+    t[stage2::LOOP_STREAM][1] = {loopStreamSpawner};
+    t[stage3::ROCK][2] = {rock};
+    t[stage5::DROP_IN_BOMBER][4] = {dropInBomber};
+    t[stage6::CIRCLING_LAUNCHER][5] = {circlingLauncher};
+    t[stage2::STACKED_RIDER][1] = {stackedRider};
+    t[stage5::DROP_IN_GUNNER][4] = {dropInGunner};
+    t[stage3::SWOOP_STREAM][2] = {swoopStreamSpawner};
+    t[stage5::FALLING_BOMB][4] = {fallingBomb};
+    everyStage(t[LAUNCHING_RIDER], launchingRider);
+    t[stage1::HOMING_CRAFT][0] = {homingCraft, 240};
+    t[stage4::MINE][3] = {mine};
+    t[stage6::SPINNING_DASHER][5] = {spinningDasher};
+    t[stage4::POD_MISSILE][3] = {podMissile};
+    t[stage6::CIRCLING_SPINNER][5] = {circlingSpinner};
+    everyStage(t[CREEPING_GUNSHIP], creepingGunship);
+    everyStage(t[SEEKER], seeker);
+    t[stage3::LAUNCHED_MISSILE][2] = {launchedMissile};
+    t[stage5::SMALL_MISSILE][4] = {smallMissile};
+    t[stage3::DROPPING_BOMB][2] = {droppingBomb};
+    t[stage6::RECOILING_CRAFT][5] = {recoilingCraft};
+    t[stage3::RISING_POD][2] = {risingPod};
+    everyStage(t[FAN_AIMER], fanAimer);
+    everyStage(t[TURRET_GUNSHIP], turretGunship);
+    everyStage(t[SWEEPING_GUNSHIP], sweepingGunship);
+    everyStage(t[RAIDER], raider);
+    everyStage(t[BRAKING_RAIDER], brakingRaider);
+    t[stage5::HEAVY_RAIDER][4] = {heavyRaider};
+    everyStage(t[LIGHT_TURRET_SHIP], lightTurretShip);
+    t[stage6::TWIN_HULL_CRUISER][5] = {twinHullCruiser};
+    t[stage2::FAN_CRUISER][1] = {fanCruiser};
+    t[stage3::CANNON_SHIP][2] = {cannonShip};
     return t;
 }();
 
@@ -110,7 +112,7 @@ int32_t enemyMargin(int32_t kind, int32_t stage) { return handlerFor(ENEMY_KINDS
 bool enemyActs(int32_t kind, int32_t stage) { return handlerFor(ENEMY_KINDS, kind, stage).run != nullptr; }
 
 void destroyEnemy(GameObject& target, MarkerList&) {
-    playCue(5);
+    playCue(CUE_DESTROYED);
     target.state = STATE_DYING;
     target.phase = 0;
     if (stagePhase != PHASE_PLAY) return;

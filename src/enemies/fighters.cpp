@@ -3,6 +3,7 @@
 // the next frame on. Step conditions read the frame counter before it advances, fire patterns after.
 #include "enemies/enemy_behaviours.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/pressure.h"
 #include "world/random.h"
 
@@ -61,7 +62,8 @@ void weavingFighterAct(GameObject& e) {
     weave(e);
     advanceFrame(e);
     animateOnFrame(e, 4, 6);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(38), 2)) fireBullet(enemyBulletList, e.x, e.y, 30, toShip, 30, 0);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(38), 2))
+        fireBullet(enemyBulletList, e.x, e.y, 30, toShip, BLUE_NEEDLE, 0);
 }
 
 void spawnedWeaverAct(GameObject& e) {
@@ -97,7 +99,7 @@ void heavyFighterAct(GameObject& e) {
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 0)) fireFromPoint(e, -14, 0, 45, e.angle, 27);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 0)) fireFromPoint(e, -14, 0, 45, e.angle, GREEN_BOLT);
 }
 
 // Flies in level, then bends away from its half of the screen until it flies straight up or down.
@@ -108,7 +110,7 @@ void turningFighterAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 4, 8);
-    if (e.x >= 0 && firesNow(e, firePeriodA(32), 2)) fireAtShip(e, 24, 30);
+    if (e.x >= 0 && firesNow(e, firePeriodA(32), 2)) fireAtShip(e, 24, BLUE_NEEDLE);
 }
 
 // The loops of the stage-2 kind 13: a variant picked by the param turns once its y passes a line,
@@ -169,7 +171,7 @@ void loopingFighterAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 3, 6);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(8), 2)) fireAtShip(e, 30, 30);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(8), 2)) fireAtShip(e, 30, BLUE_NEEDLE);
 }
 
 // Fades in while it scatters slow shots ahead, then races off to the left.
@@ -188,7 +190,7 @@ void fadingFighterAct(GameObject& e) {
     if (e.work0 == 0 && e.frame % 4 == 0) {
         int32_t r1 = rand();
         int32_t r2 = rand();
-        fireBullet(enemyBulletList, e.x, e.y, 6 + r2 % 4, 640 - r1 % 256, 36, 0);
+        fireBullet(enemyBulletList, e.x, e.y, 6 + r2 % 4, 640 - r1 % 256, stage6::DELAYED_SHOT, 0);
     }
 }
 
@@ -205,7 +207,7 @@ void swoopingFighterAct(GameObject& e) {
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, 26);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, GREEN_NEEDLE);
 }
 
 // Kinds 20 (climbing, turn -4 down to 640) and 21 (diving, turn +4 up to 384).
@@ -231,7 +233,7 @@ void huntingFighterAct(GameObject& e) {
     moveAlong(e, e.angle);
     advanceFrame(e);
     int32_t period = e.work0 == 0 ? firePeriodA(20) : e.work0 == 1 ? firePeriodA(30) : 0;
-    if (period > 0 && firesNow(e, period, 2)) fireFromPoint(e, -11, -5, 38, e.angle, 30);
+    if (period > 0 && firesNow(e, period, 2)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
 }
 
 }  // namespace

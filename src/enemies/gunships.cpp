@@ -3,10 +3,12 @@
 // raiders cross the screen in legs, pause, fire and drop missiles, and withdraw when their time is
 // up or the stage moves on. The step lives in work0; a step begun in a frame acts from the next
 // frame on. Step conditions read the frame counter before it advances, fire patterns after.
+#include "bosses/boss_kinds.h"
 #include "enemies/enemy_behaviours.h"
 #include "player/carriers.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 
@@ -56,7 +58,7 @@ void turretGunshipFly(GameObject& e, int32_t heading) {
     flyHull(e);
     if (stageNumber == 1 && difficulty == EASY) return;
     int32_t period = e.work0 == 0 ? firePeriodB(32) : e.work0 == 1 ? firePeriodB(25) : 0;
-    if (period > 0 && firesNow(e, period, 0)) fireFromGun(e, 60, 40, 5);
+    if (period > 0 && firesNow(e, period, 0)) fireFromGun(e, 60, 40, HEAVY_BOLT);
 }
 
 void turretGunshipAct(GameObject& e) {
@@ -155,7 +157,7 @@ void lightTurretShipAct(GameObject& e) {
     aimGun(e, -2, -17, 448, 576);
     flyHull(e);
     int32_t beat = e.frame % firePeriodB(18);
-    if (e.work0 == 1 && (beat == 2 || beat == 4 || beat == 6)) fireFromGun(e, 50, 29, 1);
+    if (e.work0 == 1 && (beat == 2 || beat == 4 || beat == 6)) fireFromGun(e, 50, 29, NEEDLE);
 }
 
 // The stop-and-go raiders: work1 the distance flown in this leg, work2 the pause left, work3 which
@@ -232,15 +234,15 @@ void flyRaider(GameObject& e) {
 // Two shots ahead from the wing guns; never on EASY.
 void fireRaiderGuns(const GameObject& e) {
     if (difficulty == EASY || !firesNow(e, firePeriodA(30), 0)) return;
-    fireFromPoint(e, -35, -22, 32, e.angle, 31);
-    fireFromPoint(e, -35, 22, 32, e.angle, 31);
+    fireFromPoint(e, -35, -22, 32, e.angle, BLUE_BOLT);
+    fireFromPoint(e, -35, 22, 32, e.angle, BLUE_BOLT);
 }
 
 // Missiles (boss-list kind 7) every eighth frame within the drop window of the A(240) cycle.
 template <class Window>
 void dropMissiles(const GameObject& e, Window inWindow) {
     if (e.frame % 8 == 0 && inWindow(e.frame % firePeriodA(240))) {
-        spawnObject(7, bossList, e.x - px(30), e.y, 0);
+        spawnObject(DROPPED_MISSILE, bossList, e.x - px(30), e.y, 0);
     }
 }
 
@@ -284,7 +286,7 @@ void heavyRaiderAct(GameObject& e) {
     if (e.work0 != 0 || !firesNow(e, firePeriodA(40), 0)) return;
     if (e.work4 <= 5) {
         int32_t side = e.work4 % 2 == 1 ? 36 : -36;
-        for (int i = 0; i < 5; ++i) fireFromPoint(e, -40, side, FAN_SPEEDS[i], FAN_HEADINGS[i], 2);
+        for (int i = 0; i < 5; ++i) fireFromPoint(e, -40, side, FAN_SPEEDS[i], FAN_HEADINGS[i], BOLT);
     }
     e.work4 = (e.work4 + 1) % 11;
 }
@@ -340,7 +342,8 @@ void twinHullCruiserAct(GameObject& e) {
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
     if (e.work0 <= 1 && firesNow(e, firePeriodA(16), 0)) {
-        fireBullet(enemyBulletList, e.x + e.partDx[0] - px(26), e.y + e.partDy[0] - px(20), 48, 512, 49, 0);
+        fireBullet(enemyBulletList, e.x + e.partDx[0] - px(26), e.y + e.partDy[0] - px(20), 48, 512, VIOLET_HEAVY_BOLT,
+                   0);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "enemies/enemy_behaviours.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/random.h"
@@ -39,7 +40,7 @@ void spinningDasherAct(GameObject& e) {
     e.angle = wrapAngle(e.angle + e.work1);
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.work0 == 1 && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, 43);
+    if (e.work0 == 1 && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, RAMPING_STAR);
 }
 
 // Stage 1's kind 13: dives at the ship, then wanders after it on a fresh random draw every frame
@@ -76,7 +77,7 @@ void homingCraftAct(GameObject& e) {
         e.work3 = 16;
     }
     if (e.work0 == 1 && difficulty != EASY && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) {
-        fireBullet(enemyBulletList, e.x - px(21), e.y - px(21), 35, 512, 30, 0);
+        fireBullet(enemyBulletList, e.x - px(21), e.y - px(21), 35, 512, BLUE_NEEDLE, 0);
     }
 }
 
@@ -96,7 +97,7 @@ void mineAct(GameObject& e) {
 void mineDeath(GameObject& e) {
     deathBurst(e, SMALL_BURST);
     for (int32_t heading = 64; heading < 1024; heading += 128) {
-        fireBulletWide(enemyBulletList, e.x, e.y, 12, heading, 3, 0);
+        fireBulletWide(enemyBulletList, e.x, e.y, 12, heading, BIG_ORB, 0);
     }
 }
 
@@ -141,7 +142,8 @@ void circlingSpinnerAct(GameObject& e) {
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
     if (e.work0 == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodE(8), 0)) {
-        for (int32_t turn : {-256, 0, 256, -512}) fireBullet(enemyBulletList, e.x, e.y, 50, e.angle + turn, 43, 0);
+        for (int32_t turn : {-256, 0, 256, -512})
+            fireBullet(enemyBulletList, e.x, e.y, 50, e.angle + turn, RAMPING_STAR, 0);
     }
 }
 
@@ -157,7 +159,7 @@ void creepingGunshipAct(GameObject& e) {
     moveAlong(e, e.angle);
     advanceFrame(e);
     if (e.work0 == 0 && firesNow(e, firePeriodA(25), 0)) {
-        for (int32_t spread : {-8, 0, 8}) fireFromPoint(e, -14, 0, 27, e.angle + spread, 27);
+        for (int32_t spread : {-8, 0, 8}) fireFromPoint(e, -14, 0, 27, e.angle + spread, GREEN_BOLT);
     }
 }
 
@@ -172,7 +174,7 @@ void seekerAct(GameObject& e) {
     moveAlong(e, e.angle);
     advanceFrame(e);
     animateOnFrame(e, 4, 2);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(36), 0)) fireFromPoint(e, -11, -5, 38, e.angle, 30);
+    if (e.work0 == 0 && firesNow(e, firePeriodA(36), 0)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
 }
 
 // Kind 25: the homing missiles of stages 3 and 5.
@@ -256,7 +258,7 @@ void recoilingCraftAct(GameObject& e) {
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
     int32_t period = e.work0 == 0 ? firePeriodA(40) : e.work0 == 2 && e.speed <= 7 ? firePeriodA(8) : 0;
-    if (period > 0 && firesNow(e, period, 0)) fireAtShip(e, 21, 44);
+    if (period > 0 && firesNow(e, period, 0)) fireAtShip(e, 21, VIOLET_NEEDLE);
 }
 
 // It spins on, drifting right and shrinking away.
@@ -286,7 +288,7 @@ void risingPodAct(GameObject& e) {
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
     if (e.work0 == 1 && firesNow(e, firePeriodA(36), 0)) {
-        fireBulletWide(enemyBulletList, e.x, e.y + px(12), 30, 512, 36, 0);
+        fireBulletWide(enemyBulletList, e.x, e.y + px(12), 30, 512, stage3::WAITING_HUNTER, 0);
     }
 }
 
@@ -313,7 +315,7 @@ void fanAimerAct(GameObject& e) {
     advanceFrame(e);
     if (e.work0 == 1 && firesNow(e, firePeriodE(8), 0)) {
         int32_t speed = (e.work3 + 80) * 24 / 160;
-        for (int32_t spread : {e.work3, 0, -e.work3}) fireFromPoint(e, -13, 0, speed, e.angle + spread, 44);
+        for (int32_t spread : {e.work3, 0, -e.work3}) fireFromPoint(e, -13, 0, speed, e.angle + spread, VIOLET_NEEDLE);
     }
 }
 

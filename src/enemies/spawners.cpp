@@ -1,10 +1,13 @@
 // Spawners, drop points and small drop-ins: kinds that exist to create others, and the small things
 // they release. Everything released goes through spawnObject, so nothing comes once the stage is over.
+#include "effects/markers.h"
 #include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/pressure.h"
 #include "world/random.h"
 
@@ -27,8 +30,9 @@ struct Member {
     int32_t kind, dx, dy;
 };
 using Formation = std::array<Member, 3>;
-constexpr Formation WEAVER_V{{{10, 0, 0}, {10, 40, -120}, {10, 40, 120}}};
-constexpr Formation HOMING_V{{{13, 0, 0}, {13, 80, -150}, {13, 80, 150}}};
+constexpr Formation WEAVER_V{{{SPAWNED_WEAVER, 0, 0}, {SPAWNED_WEAVER, 40, -120}, {SPAWNED_WEAVER, 40, 120}}};
+constexpr Formation HOMING_V{
+    {{stage1::HOMING_CRAFT, 0, 0}, {stage1::HOMING_CRAFT, 80, -150}, {stage1::HOMING_CRAFT, 80, 150}}};
 
 void formationSpawnerAct(GameObject& e) {
     for (const Member& m : e.baseAngle > 0 ? HOMING_V : WEAVER_V) releaseEnemy(e, m.kind, m.dx, m.dy, e.baseAngle);
@@ -45,7 +49,7 @@ bool streamReleases(GameObject& e) {
 
 void loopStreamAct(GameObject& e) {
     if (!streamReleases(e)) return;
-    releaseEnemy(e, 13, 0, 0, e.baseAngle);
+    releaseEnemy(e, stage2::LOOPING_FIGHTER, 0, 0, e.baseAngle);
     if (e.frame / STREAM_GAP >= 16) beginDeath(e);
 }
 
@@ -61,9 +65,9 @@ void swoopStreamAct(GameObject& e) {
     int32_t released = e.frame / STREAM_GAP;
     bool above = e.y < 0;
     if (e.baseAngle == 0) {
-        for (int32_t heading : above ? FAN_ABOVE : FAN_BELOW) releaseEnemy(e, 18, 0, 0, heading);
+        for (int32_t heading : above ? FAN_ABOVE : FAN_BELOW) releaseEnemy(e, SWOOPING_FIGHTER, 0, 0, heading);
     } else {
-        releaseEnemy(e, 18, 0, 0, (above ? PAIR_ABOVE : PAIR_BELOW)[(released - 1) % 2]);
+        releaseEnemy(e, SWOOPING_FIGHTER, 0, 0, (above ? PAIR_ABOVE : PAIR_BELOW)[(released - 1) % 2]);
     }
     if (released >= (e.baseAngle == 0 ? 5 : 10)) beginDeath(e);
 }
@@ -96,7 +100,8 @@ void circlingLauncherAct(GameObject& e) {
     e.y += e.vy;
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (e.work0 == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) releaseEnemy(e, 13, 0, 0, 512);
+    if (e.work0 == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0))
+        releaseEnemy(e, stage6::FADING_FIGHTER, 0, 0, 512);
 }
 
 // Stage-5 drop-ins come only while no weapon carrier is about, keep the hp of the runner that made
@@ -108,7 +113,7 @@ void startDropIn(GameObject& e, const EnemyStart& s) {
     }
     startEnemy(e, s);
     e.baseAngle = 0;
-    spawnSign(px(-258), e.y + px(2), 9);
+    spawnSign(px(-258), e.y + px(2), BLINKING_ARROW);
 }
 
 constexpr EnemyStart DROP_IN{.timer = 30, .points = 320, .keepsHp = true};
@@ -125,7 +130,7 @@ void bomberAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 3, 2);
-    if (firesNow(e, firePeriodA(48), 0)) releaseEnemy(e, 19, 15, 5, 512);
+    if (firesNow(e, firePeriodA(48), 0)) releaseEnemy(e, stage5::FALLING_BOMB, 15, 5, 512);
 }
 
 // Dives toward the ship's height at a rate fixed at the start (work1), brakes past x = 80, and sprays
@@ -149,8 +154,8 @@ void sweepingGunnerAct(GameObject& e) {
         struct Muzzle {
             int32_t dy, heading, kind;
         };
-        static constexpr Muzzle SPRAY[] = {{-10, 352, 1}, {-10, 432, 1}, {-10, 512, 2},
-                                           {10, 512, 2},   {10, 592, 1},  {10, 672, 1}};
+        static constexpr Muzzle SPRAY[] = {{-10, 352, NEEDLE}, {-10, 432, NEEDLE}, {-10, 512, BOLT},
+                                           {10, 512, BOLT},    {10, 592, NEEDLE},  {10, 672, NEEDLE}};
         for (const Muzzle& m : SPRAY) fireBulletWide(enemyBulletList, e.x, e.y + px(m.dy), 30, m.heading, m.kind, 0);
     }
 }

@@ -3,8 +3,10 @@
 // band half-height in pixels at which it settles, work0 its step: gliding in, settled, leaving.
 // Riders destroyed while still on the right of the field come back from the same edge.
 #include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/pressure.h"
 #include "world/random.h"
 
@@ -53,8 +55,8 @@ void waveRiderAct(GameObject& e) {
     advanceFrame(e);
     animateOnFrame(e, 4, 6);
     if (e.work0 == SETTLED && firesNow(e, firePeriodA(25), 2)) {
-        fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, 12, 0);
-        fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, 12, 0);
+        fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, DART, 0);
+        fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, DART, 0);
     }
 }
 
@@ -63,7 +65,7 @@ void stackedRiderAct(GameObject& e) {
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
     if (e.work0 == SETTLED && firesNow(e, firePeriodA(16), 2)) {
-        fireBullet(enemyBulletList, e.x, e.y, 24, headingToShip(e) + rand() % 32 - 16, 28, 0);
+        fireBullet(enemyBulletList, e.x, e.y, 24, headingToShip(e) + rand() % 32 - 16, GREEN_BIG_ORB, 0);
     }
 }
 
@@ -73,8 +75,8 @@ void rockRiderAct(GameObject& e) {
     advanceFrame(e);
     if (e.work0 != SETTLED) return;
     ++e.work5;
-    if (e.work5 >= 61 && e.work5 <= 79 && e.frame % firePeriodA(10) <= 3) releaseEnemy(e, 14, 0, -45, 1);
-    if (e.work5 > 100 && e.frame % firePeriodA(5) <= 3) releaseEnemy(e, 14, 0, -34, 2);
+    if (e.work5 >= 61 && e.work5 <= 79 && e.frame % firePeriodA(10) <= 3) releaseEnemy(e, stage3::ROCK, 0, -45, 1);
+    if (e.work5 > 100 && e.frame % firePeriodA(5) <= 3) releaseEnemy(e, stage3::ROCK, 0, -34, 2);
     if (e.work5 > 300) e.work5 = 0;
 }
 
@@ -95,7 +97,7 @@ void launchingRiderAct(GameObject& e) {
     if (e.frame % 4 == 0) e.partFrame[0] = (e.partFrame[0] + 1) % 4;
     if (e.work0 == SETTLED && e.frame % firePeriodE(50) == 0) e.work6 = 1;
     if (e.work6 == 0 || e.frame % 4 != 0 || ++e.animFrame < 4) return;
-    releaseEnemy(e, 30, 0, -4, e.work5);
+    releaseEnemy(e, FAN_AIMER, 0, -4, e.work5);
     // The baseline never crosses the middle, so its side is the side the rider came from.
     e.work5 = wrapAngle(e.work5 + (e.work4 < 0 ? 256 : -256));
     e.animFrame = 0;
@@ -124,16 +126,17 @@ void splittingCarrierAct(GameObject& e) {
     rideWave(e, xPixels <= 390 ? std::min(390 - xPixels, 350) : 0);
     advanceFrame(e);
     if (e.work0 == 0 && firesNow(e, firePeriodA(60), 2)) {
-        for (int32_t heading : {480, 512, 544}) fireBullet(enemyBulletList, e.x - px(20), e.y, 25, heading, 27, 0);
+        for (int32_t heading : {480, 512, 544})
+            fireBullet(enemyBulletList, e.x - px(20), e.y, 25, heading, GREEN_BOLT, 0);
     }
 }
 
 // No explosion: three fighters take its place.
 void splitCarrier(GameObject& e) {
     if (!deathOver(e)) return;
-    releaseEnemy(e, 2, -5, 0, 512);
-    releaseEnemy(e, 20, -13, -15, 512);
-    releaseEnemy(e, 21, -13, 15, 512);
+    releaseEnemy(e, HEAVY_FIGHTER, -5, 0, 512);
+    releaseEnemy(e, CLIMBING_FIGHTER, -13, -15, 512);
+    releaseEnemy(e, DIVING_FIGHTER, -13, 15, 512);
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ void playOneGame(GameWatch* watch) {
     practiceWeapon = std::clamp(practiceWeapon, WEAPON_NONE, WEAPON_DRILL);
     lastStage = practiceGame() ? 5 : 6;
     srand(1);
-    playCue(6);
+    playCue(CUE_BIG_EXPLOSION);
     runGame(watch);
 }
 

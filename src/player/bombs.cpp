@@ -18,12 +18,12 @@ namespace {
 constexpr int32_t bombTime[5] = {1, 150, 1, 1, 200};
 
 constexpr Muzzle rocketBombMuzzles[] = {{8, 12, 10}, {8, 12, 170}, {8, -12, -170}, {8, -12, -10}};
-constexpr Salvo rocketBomb = {76, 10, 10, 3, 4, SHOT_ROCKET_BOMB, rocketBombMuzzles};
-constexpr Gun drillBomb = {76, 83, 3, SHOT_DRILL_BOMB, 24, 0, 0, 4};
+constexpr Salvo rocketBomb = {FIRST_BOMB_ROW, 10, 10, 3, 4, SHOT_ROCKET_BOMB, rocketBombMuzzles};
+constexpr Gun drillBomb = {FIRST_BOMB_ROW, 83, 3, SHOT_DRILL_BOMB, 24, 0, 0, 4};
 
 // Lightning strikes every target for 4; its sparks land halfway to the screen centre.
 void strike(GameObject& target) {
-    playCue(1);
+    playCue(CUE_HIT);
     spawnSparks(effectList, target.x / 2, target.y / 2);
     woundTarget(target, 4);
 }
@@ -47,10 +47,10 @@ void runBomb() {
     if (bombTimer <= 0) return;
     switch (bombKind) {
     case WEAPON_ROCKET: fireSalvo(rocketBomb); break;
-    case WEAPON_NEEDLE: launchShot(76, SHOT_NEEDLE_BOMB, ship().x, ship().y, 0); break;
+    case WEAPON_NEEDLE: launchShot(FIRST_BOMB_ROW, SHOT_NEEDLE_BOMB, ship().x, ship().y, 0); break;
     case WEAPON_THUNDER:
         bombEffectTimer = 50;
-        playCue(26);
+        playCue(CUE_THUNDER_BOMB);
         break;
     case WEAPON_DRILL:
         drillBombing = 1;
@@ -65,7 +65,7 @@ void strikeThunderBomb() {
     strikeList(enemyList);
     for (SceneryObject* p = sceneryList.first; p != nullptr; p = p->next) {
         if (p->durability <= 0) continue;
-        playCue(1);
+        playCue(CUE_HIT);
         spawnSparks(effectList, p->x / 2, p->y / 2);
         wearPiece(*p, 4);
     }

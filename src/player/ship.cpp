@@ -2,6 +2,7 @@
 
 #include "bosses/bosses.h"
 #include "bullets/bullets.h"
+#include "enemies/enemy_kinds.h"
 #include "player/carriers.h"
 #include "player/shots.h"
 #include "player/weapons.h"
@@ -40,7 +41,7 @@ void countDownTimers() {
 // The part knocked off last frame drifts away as an enemy of its own.
 void dropLostWeapon() {
     if (lostWeapon <= 0) return;
-    spawnObject(33, enemyList, ship().x, ship().y, lostWeapon - 1);
+    spawnObject(LOST_PART, enemyList, ship().x, ship().y, lostWeapon - 1);
     lostWeapon = -1;
 }
 
@@ -49,7 +50,7 @@ void runDeathSequence() {
     s.work0 = s.work1 = s.work2 = 0;
     chargeBlock = 0;
     ++deathTimer;
-    if (deathTimer == 2) playCue(2);
+    if (deathTimer == 2) playCue(CUE_SHIP_HIT);
     if (deathTimer > 120) {
         // Only the stage-clear tally can have refilled the energy meanwhile.
         if (s.hp > 0) {
@@ -72,9 +73,9 @@ void runDeathSequence() {
 void trailSmoke() {
     const GameObject& s = ship();
     constexpr int32_t six = 6 * ONE_PIXEL;
-    spawnDebris(debrisList, s.x + six, s.y - six, 1, 512, 1, 0);
-    spawnDebris(debrisList, s.x, s.y, 1, 512, 1, 0);
-    spawnDebris(debrisList, s.x + six, s.y + six, 1, 512, 1, 0);
+    spawnDebris(debrisList, s.x + six, s.y - six, 1, 512, SMOKE_PUFF, 0);
+    spawnDebris(debrisList, s.x, s.y, 1, 512, SMOKE_PUFF, 0);
+    spawnDebris(debrisList, s.x + six, s.y + six, 1, 512, SMOKE_PUFF, 0);
 }
 
 void readDirection() {
@@ -195,7 +196,7 @@ void damagePlayer(int32_t amount) {
     if (weapon == WEAPON_NONE || weaponArmour[weapon] == 0) {
         knockOffPart();
         pressure = pressure * 3 / 4;
-        spawnExplosion(effectList, s.x, s.y, 1, 40, 0, 0, 4);
+        spawnExplosion(effectList, s.x, s.y, 1, 40, 0, MEDIUM_EXPLOSION, 4);
     }
     if (s.hp == 0) {
         knockOffPart();
@@ -203,12 +204,12 @@ void damagePlayer(int32_t amount) {
         hurtTimer = 200;
         s.work0 = s.work1 = s.work2 = 0;
         bombTimer = 0;
-        playCue(2);
-        spawnExplosion(effectList, s.x, s.y, 1, 70, 0, 2, 12);
+        playCue(CUE_SHIP_HIT);
+        spawnExplosion(effectList, s.x, s.y, 1, 70, 0, LARGE_EXPLOSION, 12);
     } else {
         hurtTimer = 50;
-        playCue(2);
-        spawnExplosion(effectList, s.x, s.y, 1, 40, 0, 0, 4);
+        playCue(CUE_SHIP_HIT);
+        spawnExplosion(effectList, s.x, s.y, 1, 40, 0, MEDIUM_EXPLOSION, 4);
     }
 }
 

@@ -58,12 +58,12 @@ void becomeBlast(int row) {
     shotScale[row] = 5;
     shotAnimFrame[row] = 0;
     shotDamage[row] = 0;
-    playCue(9);
+    playCue(CUE_BLAST);
 }
 
 // A consumed shot bursts where it hit and throws sparks; the caller applies its damage.
 void burst(int row, int32_t targetX, int32_t targetY) {
-    playCue(1);
+    playCue(CUE_HIT);
     Point spark = sparkPoint(row, targetX, targetY);
     shotStatus[row] = SHOT_BURSTING;
     shotAnimCounter[row] = 0;
@@ -105,7 +105,7 @@ void hitFirst(int row) {
 
 // A lasting shot is not used up: sparks, and the flash of the punch or the drills.
 void strikeFrom(int row, int32_t targetX, int32_t targetY) {
-    playCue(1);
+    playCue(CUE_HIT);
     Point spark = sparkPoint(row, targetX, targetY);
     spawnSparks(effectList, spark.x, spark.y);
     if (int32_t flash = shotHitFlash(shotType[row]); flash > 0)
@@ -191,9 +191,9 @@ void woundTarget(GameObject& target, int32_t damage) {
 void wearPiece(SceneryObject& piece, int32_t damage) {
     piece.durability -= damage;
     if (piece.durability >= 1) return;
-    spawnExplosion(effectList, piece.x + piece.hitOffX * ONE_PIXEL, piece.y + piece.hitOffY * ONE_PIXEL, 1,
-                   40, 0, 0, 2);
-    playCue(5);
+    spawnExplosion(effectList, piece.x + piece.hitOffX * ONE_PIXEL, piece.y + piece.hitOffY * ONE_PIXEL, 1, 40, 0,
+                   MEDIUM_EXPLOSION, 2);
+    playCue(CUE_DESTROYED);
 }
 
 void shotManager() {

@@ -3,6 +3,7 @@
 #include "player/shot_rules.h"
 #include "player/shots.h"
 #include "player/weapons.h"
+#include "world/cues.h"
 #include "world/fixed.h"
 #include "world/spawn.h"
 
@@ -213,28 +214,28 @@ constexpr int CHARGE = HOLDS_CHARGE;
 constexpr int BOMB = HOLDS_BOMB;
 constexpr int FIST = HOLDS_CHARGE | HOLDS_FIST; // the punch holds the charge back too
 
-// cue, status, damage, half, half per scale, start scale, speed, accel, fixed velocity, level, holds,
-// hit flash, flight
+// launch cue, status, damage, half, half per scale, start scale, speed, accel, fixed velocity, level,
+// holds, hit flash, flight
 constexpr ShotKind shotKinds[SHOT_TYPE_COUNT] = {
-    {8, SHOT_FLYING, 40, 4, 0, 0, 128, 0, true, false, 0, 0, flyStraight},              // 0 side guns
-    {8, SHOT_FLYING, 30, 4, 0, 0, 128, 0, true, false, 0, 0, flyStraight},              // 1 main gun
-    {19, SHOT_FUSED, 0, 20, 0, 0, 0, 32, false, false, CHARGE, 0, flyRocketCharge},     // 2 rocket charge
-    {0, SHOT_BLAST, 80, 0, 45, 0, 0, 0, false, false, 0, 0, flyRocketBlast},            // 3 its blast
-    {21, SHOT_FLYING, 25, 4, 0, 0, 128, 0, true, false, 0, 0, flyStraight},             // 4 needle pattern
-    {21, SHOT_FLYING, 50, 4, 0, 0, 256, 0, true, false, CHARGE, 0, flyStraight},        // 5 needle spread
-    {18, SHOT_FLYING, 40, 4, 0, 0, 0, 64, false, true, 0, 0, flyPatternMissile},        // 6 rocket pattern
-    {30, SHOT_LASTING, 140, 22, 0, 0, 128, 0, false, false, FIST, 5, flyLightPunch},    // 7 punch
-    {24, SHOT_FLYING, 25, 4, 0, 0, 128, 0, false, false, 0, 0, flyBolt},                // 8 thunder burst
-    {25, SHOT_FLYING, 100, 43, 0, 0, 192, 0, true, false, CHARGE, 0, flyThunderCharge}, // 9 thunder charge
-    {28, SHOT_LASTING, 30, 0, 39, 20, 72, 0, true, false, 0, 6, flyDrill},              // 10 drill pattern
-    {27, SHOT_LASTING, 30, 36, 0, 0, 0, 32, false, false, CHARGE, 6, flyDrillCharge},   // 11 drill charge
-    {0, SHOT_FREE, 0, 0, 0, 0, 0, 0, false, false, 0, 0, neverFlies},                   // 12 never made
-    {23, SHOT_BLAST, 80, 0, 45, 5, 0, 0, false, false, BOMB, 0, flyNeedleBomb},         // 13 needle bomb
-    {20, SHOT_FUSED, 0, 8, 0, 0, 0, 128, false, true, BOMB, 0, flyBombMissile},         // 14 rocket bomb
-    {0, SHOT_BLAST, 16, 0, 45, 0, 0, 0, false, false, BOMB, 0, flyBombBlast},           // 15 its blast
-    {29, SHOT_LASTING, 40, 0, 42, 30, 144, 0, true, false, BOMB, 6, flyDrillBomb},      // 16 drill bomb
-    {22, SHOT_FLYING, 100, 8, 0, 0, 278, 0, true, false, CHARGE, 0, flyStraight},       // 17 needle streams
-    {30, SHOT_LASTING, 180, 22, 0, 0, 128, 0, false, false, FIST, 5, flyHeavyPunch},    // 18 heavy punch
+    {CUE_GUN, SHOT_FLYING, 40, 4, 0, 0, 128, 0, true, false, 0, 0, flyStraight},                              // 0 side guns
+    {CUE_GUN, SHOT_FLYING, 30, 4, 0, 0, 128, 0, true, false, 0, 0, flyStraight},                              // 1 main gun
+    {CUE_ROCKET_CHARGE, SHOT_FUSED, 0, 20, 0, 0, 0, 32, false, false, CHARGE, 0, flyRocketCharge},            // 2 rocket charge
+    {0, SHOT_BLAST, 80, 0, 45, 0, 0, 0, false, false, 0, 0, flyRocketBlast},                                  // 3 its blast
+    {CUE_NEEDLE_SHOT, SHOT_FLYING, 25, 4, 0, 0, 128, 0, true, false, 0, 0, flyStraight},                      // 4 needle pattern
+    {CUE_NEEDLE_SHOT, SHOT_FLYING, 50, 4, 0, 0, 256, 0, true, false, CHARGE, 0, flyStraight},                 // 5 needle spread
+    {CUE_ROCKET_SHOT, SHOT_FLYING, 40, 4, 0, 0, 0, 64, false, true, 0, 0, flyPatternMissile},                 // 6 rocket pattern
+    {CUE_ROCKET_PUNCH, SHOT_LASTING, 140, 22, 0, 0, 128, 0, false, false, FIST, PUNCH_FLASH, flyLightPunch},  // 7 punch
+    {CUE_THUNDER_SHOT, SHOT_FLYING, 25, 4, 0, 0, 128, 0, false, false, 0, 0, flyBolt},                        // 8 thunder burst
+    {CUE_THUNDER_CHARGE, SHOT_FLYING, 100, 43, 0, 0, 192, 0, true, false, CHARGE, 0, flyThunderCharge},       // 9 thunder charge
+    {CUE_DRILL_CHARGE, SHOT_LASTING, 30, 0, 39, 20, 72, 0, true, false, 0, DRILL_FLASH, flyDrill},            // 10 drill pattern
+    {CUE_DRILL_SHOT, SHOT_LASTING, 30, 36, 0, 0, 0, 32, false, false, CHARGE, DRILL_FLASH, flyDrillCharge},   // 11 drill charge
+    {0, SHOT_FREE, 0, 0, 0, 0, 0, 0, false, false, 0, 0, neverFlies},                                         // 12 never made
+    {CUE_NEEDLE_BOMB, SHOT_BLAST, 80, 0, 45, 5, 0, 0, false, false, BOMB, 0, flyNeedleBomb},                  // 13 needle bomb
+    {CUE_ROCKET_BOMB, SHOT_FUSED, 0, 8, 0, 0, 0, 128, false, true, BOMB, 0, flyBombMissile},                  // 14 rocket bomb
+    {0, SHOT_BLAST, 16, 0, 45, 0, 0, 0, false, false, BOMB, 0, flyBombBlast},                                 // 15 its blast
+    {CUE_DRILL_BOMB, SHOT_LASTING, 40, 0, 42, 30, 144, 0, true, false, BOMB, DRILL_FLASH, flyDrillBomb},      // 16 drill bomb
+    {CUE_NEEDLE_CHARGE, SHOT_FLYING, 100, 8, 0, 0, 278, 0, true, false, CHARGE, 0, flyStraight},              // 17 needle streams
+    {CUE_ROCKET_PUNCH, SHOT_LASTING, 180, 22, 0, 0, 128, 0, false, false, FIST, PUNCH_FLASH, flyHeavyPunch},  // 18 heavy punch
 };
 
 void sizeByScale(int row, const ShotKind& kind) {

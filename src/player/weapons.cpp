@@ -83,7 +83,7 @@ void charge(GameObject& s) {
     if (s.work0 >= full) {
         if (wasBelow) {
             s.work1 = 10;
-            playCue(10);
+            playCue(CUE_CHARGED);
         }
         s.work0 = full;
     }

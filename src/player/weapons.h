@@ -45,6 +45,8 @@ constexpr int32_t releaseTime[5] = {1, 1, 90, 70, 1};
 
 // The row of the one-at-a-time charged attacks (punch, rocket charge, drill charge).
 constexpr int CHARGE_ROW = 44;
+// Bombs take the rows from here to the end of the table.
+constexpr int FIRST_BOMB_ROW = 76;
 
 // Set while the rocket punch is out, so the ship is drawn without its fist; cleared every update.
 inline int32_t shipVariant = 0;

@@ -73,7 +73,7 @@ void drawDocking() {
     if (t <= LOCK_FROM && t >= LOCK_UNTIL) drawImage(180, 300, dockingImages[3]);
     if (t == COMBINE_AT) {
         flashAlpha = 255;
-        playCue(14);
+        playCue(CUE_DOCKING);
     }
     if (t <= COMBINE_AT) drawNewPart(t);
     if (t <= PORTRAITS_FROM) drawPortraits(t);

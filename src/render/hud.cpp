@@ -117,20 +117,20 @@ void repairStep() {
     GameObject& s = ship();
     if (s.hp < FULL_ENERGY && tallyCount > 0) {
         ++s.hp;
-        playCue(1);
+        playCue(CUE_HIT);
     }
     for (int part = 1; part <= 4; ++part) {
         int16_t& armour = weaponArmour[part];
         if (armour >= 1 && armour < FULL_ARMOUR && armourTally > 0) {
             ++armour;
-            playCue(1);
+            playCue(CUE_HIT);
         }
     }
 }
 
 // A line of the tally appears on its frame with a tick.
 bool lineShown(int32_t from) {
-    if (stageClearTimer == from) playCue(1);
+    if (stageClearTimer == from) playCue(CUE_HIT);
     return stageClearTimer >= from;
 }
 

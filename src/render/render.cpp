@@ -1,5 +1,6 @@
 #include "render/render.h"
 
+#include "bosses/boss_kinds.h"
 #include "bosses/bosses.h"
 #include "effects/markers.h"
 #include "gfx/sprites.h"
@@ -62,7 +63,9 @@ void drawBosses() {
     for (const GameObject* p = bossList.first; p != nullptr; p = p->next) {
         if (p->state == STATE_FINISHED || p->state == STATE_HIDDEN || p->scale == 0) continue;
         bool withParts = p->state == STATE_NEW || p->state == STATE_ACTIVE;
-        bool partsBehind = p->kind == 6 || p->kind == 8;
+        // Kinds 6 and 8, in every stage, carry their sub-sprites behind them (stage 1: the mid-boss's
+        // second form and the arm missile).
+        bool partsBehind = p->kind == MID_BOSS_SECOND_FORM || p->kind == stage1::ARM_MISSILE;
         if (withParts && partsBehind) drawParts(*p, bossImages, 1.0);
         drawImageRotated(sx(p->x), sy(p->y), drawScale(p->scale, 98), spriteRadians(p->angle),
                          cell(bossImages, p->kind, p->animFrame));
@@ -209,10 +212,10 @@ void drawBullets() {
 
 void drawDebris() {
     for (const GameObject* p = debrisList.first; p != nullptr; p = p->next) {
-        if (p->kind == 1 || p->kind == 3) {
-            const auto& table = p->kind == 1 ? ringImages : debrisImages;
+        if (p->kind == SMOKE_PUFF || p->kind == DEBRIS_CHUNK) {
+            const auto& table = p->kind == SMOKE_PUFF ? ringImages : debrisImages;
             drawImage(sx(p->x) - p->hitOffX, sy(p->y) - p->hitOffY, cell(table, p->animFrame));
-        } else if (p->kind == 2 && p->frame % 2 == 0) {
+        } else if (p->kind == BLAST_RING && p->frame % 2 == 0) {
             setBlendMode(BLEND_ADD, 200);
             drawImageRotated(sx(p->x), sy(p->y), p->work0 / 10.0, 0.0, cell(blastImages, p->animFrame));
             setBlendMode(BLEND_NONE, 0);

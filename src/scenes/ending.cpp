@@ -114,7 +114,7 @@ void firstHalf(EndingState& st, const EndingPictures& pic) {
     }
     if (st.a == FORTRESS_FALLS) {
         for (int i : FORTRESS_BLASTS) st.explosions[i].cell = 0;
-        playCue(CUE_BIG_BLAST);
+        playCue(CUE_BIG_EXPLOSION);
         st.flash = FLASH_FULL;
     }
     stepStorm(st);

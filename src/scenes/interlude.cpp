@@ -134,7 +134,7 @@ void runFinalStageInterlude() {
         if (p < FINAL_END) {
             while (k < 4 && p >= FINAL_START[k + 1]) ++k;
             drawImage(0, 0, shown[k]);
-            if (p == FORTRESS_CUE_AT) playCue(CUE_FORTRESS_COMES);
+            if (p == FORTRESS_CUE_AT) playCue(CUE_FORTRESS_WAKES);
         }
         const int32_t a = FINAL_START[k], b = FINAL_START[k + 1], skipTo = FINAL_SKIP[k];
         ++stageFrame;

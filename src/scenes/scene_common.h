@@ -4,6 +4,7 @@
 
 #include "gfx/layout.h"
 #include "platform/platform.h"
+#include "world/cues.h"
 
 #include <cstdint>
 #include <span>
@@ -11,11 +12,8 @@
 
 namespace zx {
 
-// Cues the scenes play.
-constexpr int CUE_BIG_BLAST = 6;
-constexpr int CUE_SKIP = 30;
-constexpr int CUE_FORTRESS_COMES = 32;
-constexpr int CUE_FORTRESS_FALLS = 33;
+// A skip sounds like the rocket punch.
+constexpr int CUE_SKIP = CUE_ROCKET_PUNCH;
 
 // The menu input of this frame; clears the latch of every input that is up.
 int32_t readLatchedInput();

@@ -25,9 +25,6 @@ constexpr int PAGE_MAIN = 0, PAGE_DIFFICULTY = 1, PAGE_PRACTICE = 2;
 constexpr int ITEMS = 4;  // every page has four
 constexpr int32_t ANIMATION_FRAMES = 70;
 
-constexpr int CUE_CURSOR = 7;
-constexpr int CUE_DECIDE = 31;
-
 // Main menu: the mode each of the first three items starts; the fourth is exit.
 constexpr int32_t itemModes[3] = {PLAY_NORMAL, PLAY_PRACTICE, PLAY_REPLAY};
 constexpr int EXIT_ITEM = 3;
@@ -117,7 +114,7 @@ void moveCursor(int32_t bits) {
 
 bool confirmed(int32_t bits) {
     if (!pressed(bits, INPUT_FIRE, confirmLatch)) return false;
-    playCue(CUE_DECIDE);
+    playCue(CUE_CONFIRM);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "stage/timeline.h"
 
+#include "bosses/boss_kinds.h"
 #include "stage/columns.h"
 #include "stage/scripts.h"
 #include "world/fixed.h"
@@ -16,10 +17,6 @@ constexpr TimelineRow emptyTimeline{};
 constexpr std::array<const TimelineRow*, STAGE_COUNT> timelines{
     &stage1Timeline, &stage2Timeline, &stage3Timeline, &stage4Timeline, &stage5Timeline, &stage6Timeline,
 };
-
-// Mid-bosses hold the timeline while they live; only this record kind (the boss-list kind that
-// starts them, and stage 6's director) gets through.
-constexpr int32_t HOLD_PASSES = 5;
 
 // A record is due when its place on the stage, time x 8 pixels, reaches the screen's right edge.
 constexpr int32_t TIME_UNIT = 8;
@@ -43,16 +40,16 @@ void spawnListed(const RecordMeaning& m, const TimelineRecord& r) {
 }  // namespace
 
 RecordMeaning recordMeaning(int32_t recordKind) {
-    if (recordKind >= 1 && recordKind < (GATE_COUNT + 1) * RECORD_GATE) {
-        const int32_t listed = recordKind % RECORD_GATE;
-        const int32_t gate = recordKind / RECORD_GATE;
-        if (listed < RECORD_ENEMY) return {RecordMeaning::BOSS_LIST, listed, gate};
-        return {RecordMeaning::ENEMY_LIST, listed - RECORD_ENEMY, gate};
+    if (recordKind >= 1 && recordKind < (GATE_COUNT + 1) * GATE_1) {
+        const int32_t listed = recordKind % GATE_1;
+        const int32_t gate = recordKind / GATE_1;
+        if (listed < ENEMY) return {RecordMeaning::BOSS_LIST, listed, gate};
+        return {RecordMeaning::ENEMY_LIST, listed - ENEMY, gate};
     }
-    if (recordKind >= RECORD_SIGN && recordKind < 2 * RECORD_SIGN) {
-        return {RecordMeaning::SIGN_VALUE, recordKind - RECORD_SIGN, 0};
+    if (recordKind >= SIGN && recordKind < 2 * SIGN) {
+        return {RecordMeaning::SIGN_VALUE, recordKind - SIGN, 0};
     }
-    if (recordKind == RECORD_BOSS_APPROACH) return {RecordMeaning::APPROACH, 0, 0};
+    if (recordKind == BOSS_APPROACH) return {RecordMeaning::APPROACH, 0, 0};
     return {};
 }
 
@@ -87,7 +84,9 @@ void readTimeline() {
         const TimelineRecord& r = row[timelineCursor];
         if (r.kind == 0 || TIME_UNIT * r.time != scrollPixels + TIME_OFFSET) return;
         ++timelineCursor;
-        if (timelineHold > 0 && r.kind != HOLD_PASSES) continue;
+        // Mid-bosses hold the timeline while they live; only the record of the boss-list kind that
+        // starts them (stage 6's director is the same kind) gets through.
+        if (timelineHold > 0 && r.kind != MID_BOSS) continue;
         fireTimelineRecord(r);
     }
 }

@@ -56,16 +56,19 @@ struct TimelineRecord {
 };
 
 // What a record kind means:
-//   1..99             boss-list object of that kind
-//   100..999          enemy of kind - 100
-//   1000..4999        the same, behind gate kind / 1000: dropped while spawnBlock[gate - 1] is not 0
-//   100000..199999    sign of kind - 100000
-//   200000            the boss approaches
+//   1..99             boss-list object of that kind: {MID_BOSS, 380, 0, 512, 240}
+//   ENEMY + kind      enemy of that kind: {ENEMY + TURNING_FIGHTER, 380, 200, 512, 90}
+//   GATE_1 + either   the same, dropped while spawnBlock[0] is not 0 (GATE_2 to GATE_4: [1] to [3])
+//   SIGN + value      a sign: {SIGN + COMMANDER_PORTRAIT, -100, -74, 0, 85}
+//   BOSS_APPROACH     the boss approaches
 // Anything else does nothing.
-constexpr int32_t RECORD_ENEMY = 100;
-constexpr int32_t RECORD_GATE = 1000;
-constexpr int32_t RECORD_SIGN = 100000;
-constexpr int32_t RECORD_BOSS_APPROACH = 200000;
+constexpr int32_t ENEMY = 100;
+constexpr int32_t GATE_1 = 1000;
+constexpr int32_t GATE_2 = 2000;
+constexpr int32_t GATE_3 = 3000;
+constexpr int32_t GATE_4 = 4000;
+constexpr int32_t SIGN = 100000;
+constexpr int32_t BOSS_APPROACH = 200000;
 
 // What a record kind asks for, read the same way by the timeline and by the stage tools.
 struct RecordMeaning {

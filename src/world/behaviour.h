@@ -92,15 +92,15 @@ inline bool startDelayOver(GameObject& e) {
 struct Burst {
     int32_t radius, type, sparks;
 };
-constexpr Burst SMALL_BURST{40, 0, 2};
-constexpr Burst LARGE_BURST{70, 0, 4};
-constexpr Burst SPARK_BURST{40, 9, 2};
-constexpr Burst LARGE_SPARK_BURST{70, 9, 4};
-constexpr Burst SCATTER_BURST{70, 0, 2};
-constexpr Burst BODY_BURST{100, 2, 6};
-constexpr Burst HUGE_BURST{100, 4, 6};
+constexpr Burst SMALL_BURST{40, MEDIUM_EXPLOSION, 2};
+constexpr Burst LARGE_BURST{70, MEDIUM_EXPLOSION, 4};
+constexpr Burst SPARK_BURST{40, PLAIN_EXPLOSION, 2};
+constexpr Burst LARGE_SPARK_BURST{70, PLAIN_EXPLOSION, 4};
+constexpr Burst SCATTER_BURST{70, MEDIUM_EXPLOSION, 2};
+constexpr Burst BODY_BURST{100, LARGE_EXPLOSION, 6};
+constexpr Burst HUGE_BURST{100, HUGE_EXPLOSION, 6};
 // One flash without sparks: a ring of radius 0 throws none.
-constexpr Burst BARE_BURST{0, 0, 8};
+constexpr Burst BARE_BURST{0, MEDIUM_EXPLOSION, 8};
 
 inline void burstAt(int32_t x, int32_t y, const Burst& b) {
     spawnExplosion(effectList, x, y, 1, b.radius, 0, b.type, b.sparks);

@@ -1,5 +1,6 @@
 #include "world/spawn.h"
 
+#include "world/bullet_kinds.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
@@ -37,7 +38,7 @@ bool offWideScreen(int32_t x, int32_t y) {
     return screenX(x) < -20480 || screenX(x) > 0xA5000 || screenY(y) < -20480 || screenY(y) > 512000;
 }
 
-bool keepsItsSpeed(int32_t kind) { return kind == 9 || kind == 10 || kind == 11; }
+bool keepsItsSpeed(int32_t kind) { return kind == LASER_EMITTER || kind == LASER_GUIDE || kind == LASER; }
 
 int32_t pressureScaled(int32_t speed) {
     constexpr int32_t difficultyDivisor[4] = {15, 14, 13, 12};
@@ -68,7 +69,7 @@ GameObject* createBullet(ObjectList& list, int32_t x, int32_t y, int32_t speed, 
     if (!noOrigin) {
         b->auxX = x;
         b->auxY = y;
-        b->flashTimer = kind == 6 || kind == 8 ? 6 : 3;
+        b->flashTimer = kind == ANCHORED_ORB || kind == HEAVY_SHELL ? 6 : 3;
     }
     return b;
 }
@@ -307,7 +308,7 @@ void spawnSparks(ObjectList& list, int32_t x, int32_t y) {
     for (int i = 0; i < 4; ++i) {
         int32_t angle = rand() % 600 + 300;
         int32_t speed = rand() % 32 + 4;
-        setVelocity(*spawnEffect(list, x, y, speed, angle, 3));
+        setVelocity(*spawnEffect(list, x, y, speed, angle, SPARK));
     }
 }
 
@@ -322,7 +323,7 @@ void spawnExplosion(ObjectList& list, int32_t x, int32_t y, int32_t count, int32
         piece->timer = delayStep * i + 4;
     }
     if (sparks <= 0 || radius <= 0) return;
-    int32_t emitter = type == 8 ? 102 : type == 9 ? 103 : 101;
+    int32_t emitter = type == BOSS_EXPLOSION ? PLAIN_SPARKER : type == PLAIN_EXPLOSION ? TINY_SPARKER : SMALL_SPARKER;
     for (int32_t i = 0; i < sparks; ++i) {
         int32_t timer = rand() % 4;
         int32_t angle = rand() % 1024;

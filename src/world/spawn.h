@@ -65,6 +65,31 @@ GameObject* fireBulletFrom(ObjectList& list, int32_t x, int32_t y, int32_t speed
                            GameObject* parent);
 
 // Effects: explosions, sparks and hit flashes (effectList), which only move and animate.
+enum EffectKind : int32_t {
+    MEDIUM_EXPLOSION = 0,
+    SMALL_EXPLOSION = 1,
+    LARGE_EXPLOSION = 2,
+    SPARK = 3,
+    HUGE_EXPLOSION = 4,
+    PUNCH_FLASH = 5,
+    DRILL_FLASH = 6,
+    SMOKE = 7,
+    BOSS_EXPLOSION = 8,
+    PLAIN_EXPLOSION = 9,
+    TINY_EXPLOSION = 10,
+    // Emitters, not drawn: every 8 frames a flash of medium, small, plain or tiny explosion.
+    MEDIUM_SPARKER = 100,
+    SMALL_SPARKER = 101,
+    PLAIN_SPARKER = 102,
+    TINY_SPARKER = 103,
+};
+// What spawnDebris makes (debrisList).
+enum DebrisKind : int32_t {
+    SMOKE_PUFF = 1,
+    BLAST_RING = 2,
+    DEBRIS_CHUNK = 3,
+};
+
 GameObject* spawnEffect(ObjectList& list, int32_t x, int32_t y, int32_t speed, int32_t angle, int32_t kind);
 GameObject* spawnHitFlash(ObjectList& list, int32_t x, int32_t y, int32_t kind);
 void spawnSparks(ObjectList& list, int32_t x, int32_t y);

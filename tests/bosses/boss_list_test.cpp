@@ -18,14 +18,14 @@ GameObject& liveDummy(int32_t x, int32_t y, int32_t hp) {
 }
 
 TEST_F(BossListTest, TimeOutPutsEveryObjectIntoItsDyingState) {
-    GameObject& body = spawn(1, -158, 496, 512);
-    GameObject& midBoss = spawn(5, 380, 0, 512);
+    GameObject& body = spawn(BOSS_BODY, -158, 496, 512);
+    GameObject& midBoss = spawn(MID_BOSS, 380, 0, 512);
     GameObject& other = liveDummy(0, 0, 500);
     frame();
     ASSERT_EQ(body.state, STATE_ACTIVE);
     bossTimeLeft = 0;
     // Spawned during the pass: it initialises, then dies before it was ever active.
-    GameObject& late = spawn(9, 0, 0, 512);
+    GameObject& late = spawn(stage1::POD, 0, 0, 512);
     frame();
     for (const GameObject* o : {&body, &midBoss, &other, &late}) {
         EXPECT_EQ(o->state, STATE_DYING) << "kind " << o->kind;
@@ -39,14 +39,14 @@ TEST_F(BossListTest, TimeOutPutsEveryObjectIntoItsDyingState) {
 }
 
 TEST_F(BossListTest, StagePhaseFollowsTheBodyAndNotTheMidBoss) {
-    spawn(5, 380, 0, 512);
+    spawn(MID_BOSS, 380, 0, 512);
     frames(2);
     EXPECT_EQ(stagePhase, PHASE_PLAY);
-    GameObject& body = spawn(1, -158, 496, 512);
+    GameObject& body = spawn(BOSS_BODY, -158, 496, 512);
     frame();
     EXPECT_EQ(stagePhase, PHASE_BOSS);
     // Kills during the fight score nothing.
-    GameObject& pod = spawn(9, 100, 0, 512);
+    GameObject& pod = spawn(stage1::POD, 100, 0, 512);
     frame();
     destroyEnemy(pod, popupList);
     EXPECT_EQ(score, 0);
@@ -149,7 +149,7 @@ TEST_F(BossListTest, LeavingThePlayAreaByTheKindsMargin) {
 TEST_F(BossListTest, Stage1BossXIsPublishedOnlyForTheStage1Body) {
     frame();
     EXPECT_EQ(stage1BossX, NO_STAGE1_BOSS);
-    GameObject& body = spawn(1, -158, 496, 512);
+    GameObject& body = spawn(BOSS_BODY, -158, 496, 512);
     frames(10);
     EXPECT_EQ(stage1BossX, body.x);
     EXPECT_EQ(bossHpShown, 50000);
@@ -161,7 +161,7 @@ TEST_F(BossListTest, Stage1BossXIsPublishedOnlyForTheStage1Body) {
     EXPECT_EQ(stage1BossX, NO_STAGE1_BOSS);
 
     stageNumber = 2;
-    spawn(1, 0, 0, 512);
+    spawn(BOSS_BODY, 0, 0, 512);
     frame();
     EXPECT_EQ(stage1BossX, NO_STAGE1_BOSS);
 }
@@ -170,7 +170,7 @@ TEST_F(BossListTest, MidBossHoldsTheTimelineAndLiftsTheEasyFireBan) {
     difficulty = EASY;
     easyFireBan = 1;
     EXPECT_EQ(fireBullet(enemyBulletList, 0, 0, 10, 512, 1, 0), nullptr);
-    GameObject& m = spawn(5, 380, 0, 512);
+    GameObject& m = spawn(MID_BOSS, 380, 0, 512);
     frame();
     EXPECT_EQ(easyFireBan, 0);
     EXPECT_EQ(timelineHold, 20);
@@ -186,7 +186,7 @@ TEST_F(BossListTest, MidBossHoldsTheTimelineAndLiftsTheEasyFireBan) {
 
 TEST_F(BossListTest, BodyLiftsTheEasyFireBan) {
     easyFireBan = 1;
-    spawn(1, -158, 496, 512);
+    spawn(BOSS_BODY, -158, 496, 512);
     frame();
     EXPECT_EQ(easyFireBan, 0);
 }
@@ -218,15 +218,15 @@ TEST_F(BossPartTest, AttachmentCreatedUnderADyingParentGoesInThatPass) {
 }
 
 TEST_F(BossPartTest, Stage1TurretsOutliveTheBodysDeathAndBurstWhenItGoes) {
-    GameObject& body = spawn(1, -158, 496, 512);
+    GameObject& body = spawn(BOSS_BODY, -158, 496, 512);
     frames(3);
     ASSERT_EQ(count(bossPartList), 3);
     destroyEnemy(body, popupList);
     frame();
     // The front mount went with the dying body; the turrets stay.
-    EXPECT_EQ(count(bossPartList, 1), 0);
-    EXPECT_EQ(count(bossPartList, 2), 1);
-    EXPECT_EQ(count(bossPartList, 3), 1);
+    EXPECT_EQ(count(bossPartList, stage1::FRONT_MOUNT), 0);
+    EXPECT_EQ(count(bossPartList, stage1::LEFT_TURRET), 1);
+    EXPECT_EQ(count(bossPartList, stage1::RIGHT_TURRET), 1);
     int32_t dyingFrames = 1;
     while (contains(bossList, &body)) {
         frame();

@@ -57,7 +57,7 @@ TEST_F(SharedKindTest, EachKindStartsWithItsValues) {
 }
 
 TEST_F(SharedKindTest, GunshipCrossesTheLeftHalfSmallThenGrowsWhileItBrakes) {
-    GameObject& g = place(3, -380, -200);
+    GameObject& g = place(APPROACHING_GUNSHIP, -380, -200);
     approachingGunship(g);
     EXPECT_EQ(g.work4, -380 * PX);
     EXPECT_EQ(g.work5, 128);
@@ -90,7 +90,7 @@ TEST_F(SharedKindTest, GunshipClaimsTheLaneOfItsHeightInEveryState) {
     for (Case c : {Case{-200, 0}, Case{-121, 0}, Case{-120, 1}, Case{0, 1}, Case{1, 2}, Case{120, 2}, Case{121, 3}}) {
         for (int32_t state : {STATE_NEW, STATE_DYING}) {
             for (int32_t& block : spawnBlock) block = 0;
-            GameObject& g = place(3, 100, c.yPx);
+            GameObject& g = place(APPROACHING_GUNSHIP, 100, c.yPx);
             g.state = state;
             approachingGunship(g);
             for (int lane = 0; lane < 4; ++lane) {
@@ -104,7 +104,7 @@ TEST_F(SharedKindTest, GunshipClaimsTheLaneOfItsHeightInEveryState) {
 TEST_F(SharedKindTest, GunshipStaysOnStationLongerInStageOne) {
     for (auto [stage, station] : {std::pair{1, 1281}, {2, 421}, {6, 421}}) {
         stageNumber = stage;
-        GameObject& g = place(3, -380, -200);
+        GameObject& g = place(APPROACHING_GUNSHIP, -380, -200);
         run(approachingGunship, g, 1 + station);
         EXPECT_EQ(g.work0, 0) << stage;
         EXPECT_EQ(g.speed, 0);
@@ -121,7 +121,7 @@ TEST_F(SharedKindTest, GunshipStaysOnStationLongerInStageOne) {
 }
 
 TEST_F(SharedKindTest, GunshipFiresParallelPairsFromItsGunsAndAnEightWaySpread) {
-    GameObject& g = place(3, 150, -60);
+    GameObject& g = place(APPROACHING_GUNSHIP, 150, -60);
     approachingGunship(g);
     g.scale = 100;
     g.speed = 0;
@@ -163,7 +163,7 @@ TEST_F(SharedKindTest, GunshipFiresParallelPairsFromItsGunsAndAnEightWaySpread) 
 }
 
 TEST_F(SharedKindTest, GunshipSweepsItsGunsMirrorWiseDownward) {
-    GameObject& g = place(3, 150, -60);
+    GameObject& g = place(APPROACHING_GUNSHIP, 150, -60);
     approachingGunship(g);
     g.scale = 100;
     g.speed = 0;
@@ -221,7 +221,7 @@ TEST_F(SharedKindTest, GunshipStillFiresItsPairInTheFrameItsSweepEnds) {
 }
 
 TEST_F(SharedKindTest, GunshipSinksAndBurstsAtTheEndOfItsDeath) {
-    GameObject& g = place(3, 100, 0);
+    GameObject& g = place(APPROACHING_GUNSHIP, 100, 0);
     approachingGunship(g);
     g.state = STATE_DYING;
     run(approachingGunship, g, 20);
@@ -233,7 +233,7 @@ TEST_F(SharedKindTest, GunshipSinksAndBurstsAtTheEndOfItsDeath) {
 }
 
 TEST_F(SharedKindTest, EscortDriftsInGrowsFiresUpAndDownThenLeaves) {
-    GameObject& e = place(4, 380, 0);
+    GameObject& e = place(APPROACHING_ESCORT, 380, 0);
     approachingEscort(e);
     std::vector<int32_t> fireFrames;
     for (int i = 0; i < 320; ++i) {
@@ -270,7 +270,7 @@ TEST_F(SharedKindTest, EscortDriftsInGrowsFiresUpAndDownThenLeaves) {
 }
 
 TEST_F(SharedKindTest, DroppedMissileFliesLeftAndBlinks) {
-    GameObject& m = place(7, 200, 30, 100);
+    GameObject& m = place(DROPPED_MISSILE, 200, 30, 100);
     droppedMissile(m);
     std::vector<int32_t> cells;
     for (int i = 0; i < 8; ++i) {
@@ -284,7 +284,7 @@ TEST_F(SharedKindTest, DroppedMissileFliesLeftAndBlinks) {
 }
 
 TEST_F(SharedKindTest, WreckTurnsUpAndRightSpeedsUpAndShrinks) {
-    GameObject& w = place(12, 0, 0);
+    GameObject& w = place(RECEDING_WRECK, 0, 0);
     recedingWreck(w);
     run(recedingWreck, w, 36);  // speed 7 to 25 on even frames
     EXPECT_EQ(w.work0, 0);

@@ -25,7 +25,7 @@ protected:
         bossMaxHp[1] = level == EASY ? 35000 : 50000;
     }
 
-    static GameObject& body() { return *find(bossList, 1); }
+    static GameObject& body() { return *find(bossList, BOSS_BODY); }
     static GameObject& part(int32_t kind) { return *find(bossPartList, kind); }
 
     static std::set<int32_t> bulletKinds() {
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Stage1BossTest, BodyRisesAndHoversWithItsBob) {
-    GameObject& b = spawn(1, -158, 496, 512);
+    GameObject& b = spawn(BOSS_BODY, -158, 496, 512);
     frame();
     EXPECT_EQ(b.hp, 50000);
     EXPECT_EQ(b.points, 50000);
@@ -56,16 +56,16 @@ TEST_F(Stage1BossTest, BodyRisesAndHoversWithItsBob) {
     EXPECT_EQ(low, path);
     EXPECT_EQ(high, path + sinTable[256] * 80);  // 10 pixels, less the table's rounding
     // Both turrets picked their first pattern on arrival.
-    EXPECT_EQ(part(2).work6, 1);
-    EXPECT_EQ(part(3).work6, 1);
+    EXPECT_EQ(part(stage1::LEFT_TURRET).work6, 1);
+    EXPECT_EQ(part(stage1::RIGHT_TURRET).work6, 1);
 }
 
 TEST_F(Stage1BossTest, FourthSweepOfTheLeftTurretSendsTheBodyDivingToLaunchItsArm) {
-    GameObject& b = spawn(1, -158, 496, 512);
+    GameObject& b = spawn(BOSS_BODY, -158, 496, 512);
     runUntil([&] { return b.work0 == DIVING; });
-    EXPECT_EQ(part(2).work5, 4);
+    EXPECT_EQ(part(stage1::LEFT_TURRET).work5, 4);
     runUntil([&] { return b.work0 == LAUNCHING && b.work5 == 2; });
-    const GameObject* missile = find(bossList, 8);
+    const GameObject* missile = find(bossList, stage1::ARM_MISSILE);
     ASSERT_NE(missile, nullptr);
     EXPECT_EQ(b.partImage[0], 0);
     EXPECT_EQ(b.hit2HalfH, 76);
@@ -78,9 +78,9 @@ TEST_F(Stage1BossTest, FourthSweepOfTheLeftTurretSendsTheBodyDivingToLaunchItsAr
     runUntil([&] { return b.partImage[0] == 1; });
     EXPECT_LE(b.partDy[0], 0);
     // Back to hovering, the fans come, then the turret starts a new cycle.
-    runUntil([&] { return part(2).work5 == 5; });
+    runUntil([&] { return part(stage1::LEFT_TURRET).work5 == 5; });
     EXPECT_EQ(b.work0, HOVERING);
-    runUntil([&] { return part(2).work5 == 0; });
+    runUntil([&] { return part(stage1::LEFT_TURRET).work5 == 0; });
 }
 
 TEST_F(Stage1BossTest, FrontMountBreaksOnceInTheFirstFrameBelowHalf) {
@@ -88,9 +88,9 @@ TEST_F(Stage1BossTest, FrontMountBreaksOnceInTheFirstFrameBelowHalf) {
         SetUp();
         playOn(level);
         const int32_t half = level == EASY ? 17500 : 25000;
-        GameObject& b = spawn(1, -158, 496, 512);
+        GameObject& b = spawn(BOSS_BODY, -158, 496, 512);
         runUntil([&] { return b.work0 == HOVERING; });
-        GameObject& mount = part(1);
+        GameObject& mount = part(stage1::FRONT_MOUNT);
         b.hp = half;
         frames(3);
         EXPECT_EQ(b.partImage[2], 0) << "level " << level;
@@ -104,15 +104,18 @@ TEST_F(Stage1BossTest, FrontMountBreaksOnceInTheFirstFrameBelowHalf) {
         frames(20);
         EXPECT_EQ(count(effectList), afterBreak) << "level " << level;
         // While the body hovers, the opening spits pods.
-        runUntil([&] { return find(bossList, 9) != nullptr; }, 200);
+        runUntil([&] { return find(bossList, stage1::POD) != nullptr; }, 200);
     }
 }
 
 TEST_F(Stage1BossTest, TurretsSwitchToTheSecondPatternMidSweep) {
-    GameObject& b = spawn(1, -158, 496, 512);
+    GameObject& b = spawn(BOSS_BODY, -158, 496, 512);
     // In the middle of the second sweep: the counters have moved on.
-    runUntil([&] { return b.work0 == HOVERING && part(2).work5 == 1 && part(2).work1 == 0 && part(2).work0 < 100; });
-    GameObject& left = part(2);
+    runUntil([&] {
+        return b.work0 == HOVERING && part(stage1::LEFT_TURRET).work5 == 1 && part(stage1::LEFT_TURRET).work1 == 0 &&
+               part(stage1::LEFT_TURRET).work0 < 100;
+    });
+    GameObject& left = part(stage1::LEFT_TURRET);
     ASSERT_EQ(left.work3, 4);
     b.hp = 24999;
     frame();
@@ -121,14 +124,14 @@ TEST_F(Stage1BossTest, TurretsSwitchToTheSecondPatternMidSweep) {
     EXPECT_EQ(left.work3, 0);
     EXPECT_EQ(left.work1, 0);
     EXPECT_EQ(left.work0, 127);  // restarted, and this frame's sweep step taken
-    EXPECT_EQ(part(3).work6, 2);
+    EXPECT_EQ(part(stage1::RIGHT_TURRET).work6, 2);
     frames(5);
     EXPECT_EQ(left.work6, 2);  // chosen once
 }
 
 TEST_F(Stage1BossTest, OnEasyOnlyTheTurretsPausesAndSingleShotsFire) {
     playOn(EASY);
-    GameObject& b = spawn(1, -158, 496, 512);
+    GameObject& b = spawn(BOSS_BODY, -158, 496, 512);
     frames(1800);
     EXPECT_GT(count(enemyBulletList), 0);
     EXPECT_EQ(bulletKinds(), std::set<int32_t>{32});
@@ -140,7 +143,7 @@ TEST_F(Stage1BossTest, OnEasyOnlyTheTurretsPausesAndSingleShotsFire) {
 }
 
 TEST_F(Stage1BossTest, OnNormalTheBodysGunAndTheFansFireToo) {
-    spawn(1, -158, 496, 512);
+    spawn(BOSS_BODY, -158, 496, 512);
     frames(1800);
     std::set<int32_t> kinds = bulletKinds();
     EXPECT_TRUE(kinds.contains(35));  // the body's gun
@@ -149,7 +152,7 @@ TEST_F(Stage1BossTest, OnNormalTheBodysGunAndTheFansFireToo) {
 }
 
 TEST_F(Stage1BossTest, BeatenBodyEndsTheStageAndPassesThroughState4) {
-    GameObject& b = spawn(1, -158, 496, 512);
+    GameObject& b = spawn(BOSS_BODY, -158, 496, 512);
     runUntil([&] { return b.work0 == HOVERING; });
     b.hp = -1;
     destroyEnemy(b, popupList);
@@ -163,12 +166,12 @@ TEST_F(Stage1BossTest, BeatenBodyEndsTheStageAndPassesThroughState4) {
     frame();
     EXPECT_EQ(b.state, STATE_BOSS_4);
     frame();
-    EXPECT_EQ(find(bossList, 1), nullptr);
+    EXPECT_EQ(find(bossList, BOSS_BODY), nullptr);
 }
 
 TEST_F(Stage1BossTest, ArmMissileClimbsStopsAndHomes) {
     ship().y = -100 * PX;
-    GameObject& m = spawn(8, 0, 100, 768);
+    GameObject& m = spawn(stage1::ARM_MISSILE, 0, 100, 768);
     frame();
     EXPECT_EQ(m.hp, 1000);
     const int32_t y = m.y;
@@ -183,7 +186,7 @@ TEST_F(Stage1BossTest, ArmMissileClimbsStopsAndHomes) {
 }
 
 TEST_F(Stage1BossTest, PodHomesThenFliesStraightAfterItsFrame600) {
-    GameObject& pod = spawn(9, 200, 0, 512);
+    GameObject& pod = spawn(stage1::POD, 200, 0, 512);
     frame();
     EXPECT_EQ(pod.hp, 150);
     frames(100);
@@ -205,7 +208,7 @@ TEST_F(Stage1BossTest, PodHomesThenFliesStraightAfterItsFrame600) {
 }
 
 TEST_F(Stage1BossTest, MidBossKilledFromFullHealthTurnsIntoTheSecondFormAndLeavesAWreck) {
-    GameObject& m = spawn(5, 380, 0, 512);
+    GameObject& m = spawn(MID_BOSS, 380, 0, 512);
     frames(5);
     m.hp = -10;
     destroyEnemy(m, popupList);
@@ -215,20 +218,20 @@ TEST_F(Stage1BossTest, MidBossKilledFromFullHealthTurnsIntoTheSecondFormAndLeave
     EXPECT_EQ(m.hp, -10);
     frames(2);
     EXPECT_FALSE(contains(bossList, &m));
-    EXPECT_EQ(count(bossList, 12), 1);
+    EXPECT_EQ(count(bossList, RECEDING_WRECK), 1);
 }
 
 TEST_F(Stage1BossTest, MidBossTimedOutAtFullHealthLeavesNoWreck) {
-    GameObject& m = spawn(5, 380, 0, 512);
+    GameObject& m = spawn(MID_BOSS, 380, 0, 512);
     frames(5);
     bossTimeLeft = 0;
     frames(3);
     EXPECT_FALSE(contains(bossList, &m));
-    EXPECT_EQ(count(bossList, 12), 0);
+    EXPECT_EQ(count(bossList, RECEDING_WRECK), 0);
 }
 
 TEST_F(Stage1BossTest, SecondFormKeepsPositionAndFrameAndFiresEverything) {
-    GameObject& m = spawn(5, 380, 0, 300);
+    GameObject& m = spawn(MID_BOSS, 380, 0, 300);
     frames(100);
     const int32_t x = m.x, y = m.y, f = m.frame;
     m.hp = 5000;
@@ -271,15 +274,15 @@ TEST_F(Stage1BossTest, BothMidBossFormsShadowOnceMoreInTheFrameTheirTimeRunsOut)
 }
 
 TEST_F(Stage1BossTest, MidBossShadowsTheShipThenLeavesToTheLeft) {
-    GameObject& m = spawn(5, 380, 0, 512);
+    GameObject& m = spawn(MID_BOSS, 380, 0, 512);
     frames(400);
     EXPECT_EQ(m.work0, 1);
     EXPECT_EQ(m.work6, 1);
     // It loiters about 320 pixels ahead of the ship, its least speed keeping it circling.
     EXPECT_NEAR(m.x / PX, 80, 64);
     EXPECT_NEAR(m.y / PX, 0, 64);
-    EXPECT_GT(count(enemyBulletList, 12), 0);
-    EXPECT_GT(count(enemyBulletList, 14), 0);
+    EXPECT_GT(count(enemyBulletList, DART), 0);
+    EXPECT_GT(count(enemyBulletList, SIDEWAYS_PELLET), 0);
     runUntil([&] { return m.work0 == 3; });
     EXPECT_EQ(m.work6, 0);
     EXPECT_EQ(m.baseAngle, 512);

@@ -54,7 +54,7 @@ TEST_F(BulletKindTest, KindsWithoutABehaviourStayAsCreated) {
 }
 
 TEST_F(BulletKindTest, ConstantKindsMoveOnTheirFirstUpdateAndCycleTheirCells) {
-    GameObject* b = fire(2, 100, 0, 16, 512);  // 2 px a frame to the left
+    GameObject* b = fire(BOLT, 100, 0, 16, 512);  // 2 px a frame to the left
     std::vector<int32_t> cells;
     for (int i = 0; i < 12; ++i) {
         bulletManager();
@@ -65,7 +65,7 @@ TEST_F(BulletKindTest, ConstantKindsMoveOnTheirFirstUpdateAndCycleTheirCells) {
 }
 
 TEST_F(BulletKindTest, RampGrowsToTheSpeed) {
-    GameObject* b = fire(0, 100, 0, 3, 0);
+    GameObject* b = fire(RAMPING_ORB, 100, 0, 3, 0);
     int32_t x = b->x;
     for (int32_t expected : {1, 2, 3, 3}) {
         bulletManager();
@@ -88,19 +88,19 @@ TEST_F(BulletKindTest, BrakingKindsReaimAsTheirTwin) {
         EXPECT_EQ(b->kind, c.twin);
         EXPECT_EQ(b->state, STATE_NEW);
         EXPECT_EQ(b->angle, angleTo(b->x, b->y, ship().x, ship().y));
-        cueWait[3] = 0;
+        cueWait[CUE_ENEMY_SHOT] = 0;
         bulletManager();
         EXPECT_EQ(b->state, STATE_ACTIVE);
-        EXPECT_EQ(cueWait[3], 1);  // it sounds again as its twin
+        EXPECT_EQ(cueWait[CUE_ENEMY_SHOT], 1);  // it sounds again as its twin
         EXPECT_EQ(b->work0, 1);    // and ramps up from 0
         enemyBulletList.clear();
     }
 }
 
 TEST_F(BulletKindTest, DartThenStopAimAndDash) {
-    GameObject* b = fire(12, 100, -100, 40, 0);
+    GameObject* b = fire(DART, 100, -100, 40, 0);
     for (int i = 0; i < 6; ++i) bulletManager();
-    EXPECT_EQ(b->kind, 13);
+    EXPECT_EQ(b->kind, SEEKER_SHOT);
     EXPECT_EQ(b->x, 100 * ONE_PIXEL + 6 * 60 * cosTable[0]);
     for (int i = 0; i < 7; ++i) bulletManager();
     EXPECT_EQ(b->angle, 0);
@@ -113,19 +113,19 @@ TEST_F(BulletKindTest, DartThenStopAimAndDash) {
 TEST_F(BulletKindTest, StageSelectsTheBehaviour) {
     // Kind 18 is a short puff in stage 2 and a ramping shot in stage 3.
     stageNumber = 2;
-    GameObject* puff = fire(18, 100, 0, 30, 512);
+    GameObject* puff = fire(stage2::HOMING_PUFF, 100, 0, 30, 512);
     EXPECT_EQ(passesUntilGone(puff), 8);
     EXPECT_EQ(count(), 0);
 
     stageNumber = 3;
-    GameObject* shot = fire(18, 100, 0, 30, 512);
+    GameObject* shot = fire(stage3::TRIPLE_RAMP_ORB, 100, 0, 30, 512);
     for (int i = 0; i < 3; ++i) bulletManager();
     EXPECT_EQ(shot->work0, 9);
     EXPECT_LT(shot->x, 100 * ONE_PIXEL);
 }
 
 TEST_F(BulletKindTest, TrailPuffOpensAndGoes) {
-    GameObject* b = fire(23, 100, 0);
+    GameObject* b = fire(TRAIL_PUFF, 100, 0);
     std::vector<int32_t> cells;
     while (alive(b)) {
         bulletManager();
@@ -136,7 +136,7 @@ TEST_F(BulletKindTest, TrailPuffOpensAndGoes) {
 
 TEST_F(BulletKindTest, GrowingShellWidensItsHitAndBrakes) {
     stageNumber = 4;
-    GameObject* b = fire(18, 0, 0, 40, 300);
+    GameObject* b = fire(stage4::GROWING_SHELL, 0, 0, 40, 300);
     std::vector<int32_t> hits;
     for (int i = 0; i < 11; ++i) {
         bulletManager();
@@ -151,7 +151,7 @@ TEST_F(BulletKindTest, GrowingShellWidensItsHitAndBrakes) {
 
 TEST_F(BulletKindTest, SlowsThenComesBackLeft) {
     stageNumber = 4;
-    GameObject* b = fire(15, 300, 0, 3, 0);
+    GameObject* b = fire(stage4::SLOW_RETURN_SHOT, 300, 0, 3, 0);
     for (int i = 0; i < 6; ++i) bulletManager();
     EXPECT_EQ(b->baseAngle, 512);
     EXPECT_EQ(b->work0, 0);
@@ -163,7 +163,7 @@ TEST_F(BulletKindTest, SlowsThenComesBackLeft) {
 
 TEST_F(BulletKindTest, CurvingTurnEasesToStraight) {
     stageNumber = 5;
-    GameObject* b = fire(15, 0, 0, 20, 511);  // odd: turns the negative way
+    GameObject* b = fire(stage5::CURVING_SHOT, 0, 0, 20, 511);  // odd: turns the negative way
     bulletManager();
     EXPECT_EQ(b->work0, -16);
     EXPECT_EQ(b->angle, 495);
@@ -180,7 +180,7 @@ TEST_F(BulletKindTest, FallingDebrisDrawsItsThrowFromTheGenerator) {
     int32_t first = zx::rand();
     int32_t second = zx::rand();
     srand(7);
-    GameObject* b = fire(22, 0, 0, 10, 512);
+    GameObject* b = fire(stage3::FALLING_DEBRIS, 0, 0, 10, 512);
     bulletManager();
     EXPECT_EQ(b->work1, second % 80);
     EXPECT_EQ(b->speed, (first % 100 + 60) / 2 - 1);
@@ -190,20 +190,20 @@ TEST_F(BulletKindTest, FallingDebrisDrawsItsThrowFromTheGenerator) {
 
 TEST_F(BulletKindTest, DelayedShotTurnsIntoOneAimedShot) {
     stageNumber = 6;
-    fire(36, 100, 0, 0, 512);
+    fire(stage6::DELAYED_SHOT, 100, 0, 0, 512);
     for (int i = 0; i < 79; ++i) bulletManager();
     EXPECT_EQ(count(), 1);
     bulletManager();
     ASSERT_EQ(count(), 1);
     GameObject* shot = enemyBulletList.first;
-    EXPECT_EQ(shot->kind, 37);
+    EXPECT_EQ(shot->kind, stage6::AIMED_SHOT);
     EXPECT_EQ(shot->state, STATE_ACTIVE);  // updated in the same pass
     EXPECT_EQ(shot->baseAngle, angleTo(100 * ONE_PIXEL, 0, ship().x, ship().y));
 }
 
 TEST_F(BulletKindTest, LaserSegmentsAndGuideRowFlickerWithTheStageClock) {
-    GameObject* laser = fire(11, 100, 0, 0, 512);
-    GameObject* row = fire(51, 100, 0, 8, 512);
+    GameObject* laser = fire(LASER, 100, 0, 0, 512);
+    GameObject* row = fire(BEAM_GUIDE, 100, 0, 8, 512);
     spawnBlock[2] = 50 * ONE_PIXEL;
     for (int32_t frame : {6, 7}) {
         stageFrame = frame;

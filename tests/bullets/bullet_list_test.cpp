@@ -43,7 +43,7 @@ TEST_F(BulletListTest, ClearingEventsCancelAllButTheLaserKindsAndTheBeamBlock) {
 }
 
 TEST_F(BulletListTest, OnlyTheThunderBombClears) {
-    GameObject* b = fire(1, 100, 0);
+    GameObject* b = fire(NEEDLE, 100, 0);
     bombKind = WEAPON_ROCKET;
     bombEffectTimer = 50;
     bulletManager();
@@ -53,7 +53,7 @@ TEST_F(BulletListTest, OnlyTheThunderBombClears) {
 TEST_F(BulletListTest, CancelledTurnsHarmlessAndFadesForTwentyNineToThirtyTwoFrames) {
     // The frame count at the cancel decides when the fourth-frame steps fall.
     for (auto [frameAtCancel, passes] : {std::pair{3, 29}, {0, 32}}) {
-        GameObject* b = fire(1, 0, 0, 8, 512);
+        GameObject* b = fire(NEEDLE, 0, 0, 8, 512);
         bulletManager();
         b->frame = frameAtCancel;
         bulletCancelTimer = 1;
@@ -61,7 +61,7 @@ TEST_F(BulletListTest, CancelledTurnsHarmlessAndFadesForTwentyNineToThirtyTwoFra
         bulletCancelTimer = 0;
     }
 
-    GameObject* b = fire(1, 0, 0, 8, 512);
+    GameObject* b = fire(NEEDLE, 0, 0, 8, 512);
     bulletCancelTimer = 1;
     bulletManager();
     EXPECT_EQ(b->hp, 0);
@@ -72,7 +72,7 @@ TEST_F(BulletListTest, CancelledTurnsHarmlessAndFadesForTwentyNineToThirtyTwoFra
 }
 
 TEST_F(BulletListTest, CancelledBulletDriftsOnAndIsNotDroppedOffScreen) {
-    GameObject* b = fire(1, 300, 0, 80, 0);  // 10 px a frame to the right
+    GameObject* b = fire(NEEDLE, 300, 0, 80, 0);  // 10 px a frame to the right
     bulletManager();
     int32_t vx = b->vx;
     ASSERT_GT(vx, 0);
@@ -118,7 +118,7 @@ TEST_F(BulletListTest, BombsAndChargedShotsCancelWhatTheyTouch) {
         {80, 13, 6, false},  {43, 16, 2, false}, {60, 16, 2, false}, {75, 18, 6, false},
     };
     for (const ShotCase& c : cases) {
-        GameObject* b = fire(1, 100, 0);
+        GameObject* b = fire(NEEDLE, 100, 0);
         shotType[c.row] = c.type;
         shotStatus[c.row] = c.status;
         shotX[c.row] = 110 * ONE_PIXEL;
@@ -135,7 +135,7 @@ TEST_F(BulletListTest, BombsAndChargedShotsCancelWhatTheyTouch) {
 TEST_F(BulletListTest, BombCancelsOnlyWithinItsReachAndNeverTheBeamBlock) {
     // Kind 1 has radius 3: a bomb of radius 8 reaches 10 px, not 11.
     for (auto [distance, cancels] : {std::pair{10, true}, {11, false}}) {
-        GameObject* b = fire(1, 100, 0);
+        GameObject* b = fire(NEEDLE, 100, 0);
         shotType[44] = 18;
         shotStatus[44] = 6;
         shotX[44] = (100 + distance) * ONE_PIXEL;
@@ -145,14 +145,14 @@ TEST_F(BulletListTest, BombCancelsOnlyWithinItsReachAndNeverTheBeamBlock) {
         enemyBulletList.clear();
     }
     spawnBlock[0] = 100 * ONE_PIXEL;  // the boss point holds the block under the punch
-    GameObject* block = fire(50, 100, 0);
+    GameObject* block = fire(BEAM_BLOCK, 100, 0);
     shotX[44] = 100 * ONE_PIXEL;
     bulletManager();
     EXPECT_LT(block->animFrame, BULLET_CANCELLED);
 }
 
 TEST_F(BulletListTest, HitOnTheShipDamagesAndRemovesTheBullet) {
-    GameObject* b = fire(1, SHIP_X + 4, 0);
+    GameObject* b = fire(NEEDLE, SHIP_X + 4, 0);
     bulletManager();
     EXPECT_EQ(ship().hp, 90 - 8);
     EXPECT_GT(hurtTimer, 0);
@@ -160,8 +160,8 @@ TEST_F(BulletListTest, HitOnTheShipDamagesAndRemovesTheBullet) {
 }
 
 TEST_F(BulletListTest, OnlyOneHitWhileTheShipIsProtected) {
-    fire(1, SHIP_X + 4, 0);
-    fire(3, SHIP_X - 4, 0);
+    fire(NEEDLE, SHIP_X + 4, 0);
+    fire(BIG_ORB, SHIP_X - 4, 0);
     bulletManager();
     EXPECT_EQ(ship().hp, 90 - 8);
     EXPECT_EQ(count(), 1);  // the second one found the ship protected and flies on
@@ -170,7 +170,7 @@ TEST_F(BulletListTest, OnlyOneHitWhileTheShipIsProtected) {
 TEST_F(BulletListTest, NoHitWhileHurtOrDown) {
     for (int32_t* timer : {&hurtTimer, &deathTimer}) {
         *timer = 1;
-        GameObject* b = fire(1, SHIP_X, 0);
+        GameObject* b = fire(NEEDLE, SHIP_X, 0);
         bulletManager();
         EXPECT_EQ(ship().hp, 90);
         EXPECT_TRUE(alive(b));
@@ -180,7 +180,7 @@ TEST_F(BulletListTest, NoHitWhileHurtOrDown) {
 }
 
 TEST_F(BulletListTest, PiercingBulletHurtsOnEveryFrameOfContactOnceUnprotected) {
-    GameObject* puff = fire(23, SHIP_X, 0);  // a trail puff: piercing, standing still
+    GameObject* puff = fire(TRAIL_PUFF, SHIP_X, 0);  // a trail puff: piercing, standing still
     bulletManager();
     EXPECT_EQ(ship().hp, 82);
     EXPECT_TRUE(alive(puff));
@@ -192,15 +192,15 @@ TEST_F(BulletListTest, PiercingBulletHurtsOnEveryFrameOfContactOnceUnprotected) 
 }
 
 TEST_F(BulletListTest, ClearingEventOnTheFrameOfContactComesFirst) {
-    fire(1, SHIP_X, 0);
+    fire(NEEDLE, SHIP_X, 0);
     bulletCancelTimer = 1;
     bulletManager();
     EXPECT_EQ(ship().hp, 90);
 }
 
 TEST_F(BulletListTest, HarmlessKindsNeverHitTheShip) {
-    GameObject* guide = fire(10, SHIP_X, 0);
-    GameObject* row = fire(51, SHIP_X, 0);
+    GameObject* guide = fire(LASER_GUIDE, SHIP_X, 0);
+    GameObject* row = fire(BEAM_GUIDE, SHIP_X, 0);
     bulletManager();
     EXPECT_EQ(ship().hp, 90);
     EXPECT_TRUE(alive(guide));
@@ -217,7 +217,7 @@ TEST_F(BulletListTest, DroppedMoreThan128PixelsBeyondTheScreen) {
         {320, 608, true}, {320, 609, false}, {320, -128, true}, {320, -129, false},
     };
     for (const Case& c : cases) {
-        GameObject* b = fire(6, 0, 0);  // no behaviour: nothing moves it
+        GameObject* b = fire(ANCHORED_ORB, 0, 0);  // no behaviour: nothing moves it
         b->state = STATE_ACTIVE;
         b->x = (c.screenXPx - 320) * ONE_PIXEL;
         b->y = (c.screenYPx - 240) * ONE_PIXEL;
@@ -236,7 +236,7 @@ TEST_F(BulletListTest, VanishesWithoutAFadeWhenItsParentGoes) {
                           Case{STATE_ACTIVE, true}, Case{STATE_BOSS_4, true}}) {
         GameObject* parent = newObject(bossList);
         parent->state = c.parentState;
-        GameObject* b = fire(1, 100, 0);
+        GameObject* b = fire(NEEDLE, 100, 0);
         b->parent = parent;
         bulletManager();
         EXPECT_EQ(alive(b), c.stays) << c.parentState;
@@ -246,9 +246,9 @@ TEST_F(BulletListTest, VanishesWithoutAFadeWhenItsParentGoes) {
 
 TEST_F(BulletListTest, ParentRemovedFromItsListCountsAsFinished) {
     GameObject* parent = newObject(enemyList);
-    GameObject* b = fire(1, 100, 0);
+    GameObject* b = fire(NEEDLE, 100, 0);
     b->parent = parent;
-    GameObject* unrelated = fire(1, 100, 0);
+    GameObject* unrelated = fire(NEEDLE, 100, 0);
     parent->state = STATE_FINISHED;
     walkList(enemyList, [](GameObject& e) { return e.state == STATE_FINISHED; });
     EXPECT_EQ(b->parent, &removedParent);
@@ -259,9 +259,9 @@ TEST_F(BulletListTest, ParentRemovedFromItsListCountsAsFinished) {
 }
 
 TEST_F(BulletListTest, ShipTestLowersNearestBulletDist) {
-    fire(1, SHIP_X + 50, 0);
-    fire(1, SHIP_X, 30);
-    fire(1, SHIP_X + 200, 0);
+    fire(NEEDLE, SHIP_X + 50, 0);
+    fire(NEEDLE, SHIP_X, 30);
+    fire(NEEDLE, SHIP_X + 200, 0);
     bulletManager();
     EXPECT_EQ(nearestBulletDist, 30);
 

@@ -33,10 +33,10 @@ protected:
 };
 
 TEST_F(BulletProgramTest, HeavyShellOnEasyIsReplacedByItsClusterAtOnce) {
-    GameObject* shell = fire(8, 0, 0, 40, 512);
+    GameObject* shell = fire(HEAVY_SHELL, 0, 0, 40, 512);
     bulletManager();
     EXPECT_FALSE(alive(shell));
-    std::vector<GameObject*> cluster = nodesOf(enemyBulletList, 29);
+    std::vector<GameObject*> cluster = nodesOf(enemyBulletList, BLUE_RAMPING_ORB);
     ASSERT_EQ(cluster.size(), 27u);
     // Three tiers of nine, slower by 6 each; each tier's centre first, then the cross turned with
     // the shell (at 512 an offset lands at 127/128 of itself).
@@ -53,17 +53,17 @@ TEST_F(BulletProgramTest, HeavyShellOnEasyIsReplacedByItsClusterAtOnce) {
 
 TEST_F(BulletProgramTest, HeavyShellClusterNearTheEdgeLosesThePointsOffScreen) {
     // 330 px right of centre: the points 17 and 25 px further right lie beyond the wide area.
-    fire(8, 330, 0, 40, 512);
+    fire(HEAVY_SHELL, 330, 0, 40, 512);
     bulletManager();
-    EXPECT_EQ(nodesOf(enemyBulletList, 29).size(), 18u);
+    EXPECT_EQ(nodesOf(enemyBulletList, BLUE_RAMPING_ORB).size(), 18u);
 }
 
 TEST_F(BulletProgramTest, HeavyShellShedsEightOpeningPairsWhileItSlows) {
     difficulty = NORMAL;
-    GameObject* shell = fire(8, 200, 0, 8, 512);  // stepped: 10 on NORMAL
+    GameObject* shell = fire(HEAVY_SHELL, 200, 0, 8, 512);  // stepped: 10 on NORMAL
     passes(60);
     EXPECT_TRUE(alive(shell));
-    std::vector<GameObject*> pairs = nodesOf(enemyBulletList, 32);
+    std::vector<GameObject*> pairs = nodesOf(enemyBulletList, BLUE_BIG_ORB);
     ASSERT_EQ(pairs.size(), 16u);
     const int32_t speeds[] = {8, 6, 4, 4, 4, 4, 4, 4};
     for (int i = 0; i < 8; ++i) {
@@ -88,7 +88,7 @@ TEST_F(BulletProgramTest, LaserEmitterRidesItsParentAndFiresGuideWarningLaser) {
             EXPECT_EQ(emitter->y, rotateOffsetY(parent.y, -118, 9, 512));
         }
         if (pass == 40) {
-            EXPECT_EQ(cueWait[15], 1);
+            EXPECT_EQ(cueWait[CUE_LASER], 1);
         }
     }
     EXPECT_FALSE(alive(emitter));
@@ -103,11 +103,11 @@ TEST_F(BulletProgramTest, LaserEmitterEndsWithItsParentAndTheLaserFliesOn) {
     GameObject& parent = holder(200, 0, 512);
     GameObject* emitter = fireBulletFrom(enemyBulletList, -20, 0, 0, 512, 9, &parent);
     passes(44);
-    ASSERT_EQ(nodesOf(enemyBulletList, 11).size(), 4u);
+    ASSERT_EQ(nodesOf(enemyBulletList, LASER).size(), 4u);
     parent.state = STATE_DYING;
     bulletManager();
     EXPECT_FALSE(alive(emitter));
-    std::vector<GameObject*> laser = nodesOf(enemyBulletList, 11);
+    std::vector<GameObject*> laser = nodesOf(enemyBulletList, LASER);
     ASSERT_EQ(laser.size(), 4u);
     int32_t x = laser[0]->x;
     bulletManager();
@@ -116,7 +116,7 @@ TEST_F(BulletProgramTest, LaserEmitterEndsWithItsParentAndTheLaserFliesOn) {
 
 TEST_F(BulletProgramTest, SwingingChargeLevelsOutStopsAndBecomesTheLongBar) {
     stageNumber = 6;
-    GameObject* charge = fire(15, 100, 0, 16, 530);
+    GameObject* charge = fire(stage6::SWINGING_CHARGE, 100, 0, 16, 530);
     passes(5);
     EXPECT_EQ(charge->angle, 515);
     bulletManager();
@@ -129,10 +129,10 @@ TEST_F(BulletProgramTest, SwingingChargeLevelsOutStopsAndBecomesTheLongBar) {
     EXPECT_EQ(charge->x, x);
     EXPECT_GE(charge->animFrame, 5);
     EXPECT_LE(charge->animFrame, 7);
-    EXPECT_TRUE(nodesOf(enemyBulletList, 42).empty());
+    EXPECT_TRUE(nodesOf(enemyBulletList, LONG_BAR).empty());
     bulletManager();
     EXPECT_FALSE(alive(charge));
-    std::vector<GameObject*> bar = nodesOf(enemyBulletList, 42);
+    std::vector<GameObject*> bar = nodesOf(enemyBulletList, LONG_BAR);
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_EQ(bar[0]->auxX, x);
     EXPECT_EQ(bar[0]->work3, 32);
@@ -140,9 +140,9 @@ TEST_F(BulletProgramTest, SwingingChargeLevelsOutStopsAndBecomesTheLongBar) {
 
 TEST_F(BulletProgramTest, TrailMissileCoastsAimsOnceAndLaysPuffs) {
     ship().y = 100 * ONE_PIXEL;
-    GameObject* missile = fire(16, 100, -100, 40, 512);
+    GameObject* missile = fire(TRAIL_MISSILE, 100, -100, 40, 512);
     passes(10);
-    EXPECT_EQ(nodesOf(enemyBulletList, 23).size(), 5u);  // on even frames
+    EXPECT_EQ(nodesOf(enemyBulletList, TRAIL_PUFF).size(), 5u);  // on even frames
     EXPECT_EQ(missile->work0, 22);
     passes(21);
     EXPECT_EQ(missile->work1, 0);
@@ -157,7 +157,7 @@ TEST_F(BulletProgramTest, TrailMissileCoastsAimsOnceAndLaysPuffs) {
 
 TEST_F(BulletProgramTest, TrailMissileOfStageTwoHomesFromTheStart) {
     stageNumber = 2;
-    GameObject* missile = fire(16, 100, -100, 40, 512);
+    GameObject* missile = fire(TRAIL_MISSILE, 100, -100, 40, 512);
     bulletManager();
     EXPECT_EQ(missile->work0, 1);
     EXPECT_EQ(missile->angle, 512 - 4);  // the ship lies down-left
@@ -170,7 +170,7 @@ TEST_F(BulletProgramTest, ZigZagMirrorsItsLegsThenBursts) {
     };
     for (Case c : {Case{300, false}, Case{301, true}}) {
         SCOPED_TRACE(c.angle);
-        GameObject* zig = fire(17, 100, -50, 16, c.angle);
+        GameObject* zig = fire(ZIG_ZAG_BURST, 100, -50, 16, c.angle);
         std::vector<int32_t> angles;
         std::vector<bool> moved;
         for (int pass = 1; pass <= 53; ++pass) {
@@ -187,7 +187,7 @@ TEST_F(BulletProgramTest, ZigZagMirrorsItsLegsThenBursts) {
         int32_t aim = headingToShip(*zig);
         bulletManager();
         EXPECT_FALSE(alive(zig));
-        std::vector<GameObject*> burst = nodesOf(enemyBulletList, 1);
+        std::vector<GameObject*> burst = nodesOf(enemyBulletList, NEEDLE);
         ASSERT_EQ(burst.size(), 5u);
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(burst[i]->work3, (c.aimed ? 28 : 30) - 2 * i);
@@ -199,10 +199,10 @@ TEST_F(BulletProgramTest, ZigZagMirrorsItsLegsThenBursts) {
 
 TEST_F(BulletProgramTest, RisingBombBurstsIntoFiveCodedFragments) {
     stageNumber = 5;
-    GameObject* bomb = fire(18, 0, -195, 0, 768);
+    GameObject* bomb = fire(stage5::RISING_BOMB, 0, -195, 0, 768);
     int n = passesUntilGone(bomb, 20);
     EXPECT_GT(n, 4);
-    std::vector<GameObject*> fragments = nodesOf(enemyBulletList, 24);
+    std::vector<GameObject*> fragments = nodesOf(enemyBulletList, stage5::SHRAPNEL);
     ASSERT_EQ(fragments.size(), 5u);
     // (angle code) -> drift and lift: 40 left at 12, 20 left at 16, straight up at 20, 20 right at
     // 16, 40 right at 12.
@@ -217,7 +217,7 @@ TEST_F(BulletProgramTest, RisingBombBurstsIntoFiveCodedFragments) {
 
 TEST_F(BulletProgramTest, FragmentWithCodeZeroRisesAndFallsOnOneLine) {
     stageNumber = 5;
-    GameObject* f = fire(24, 0, 0, 0, 0);
+    GameObject* f = fire(stage5::SHRAPNEL, 0, 0, 0, 0);
     int32_t highest = 0;
     for (int i = 0; i < 130; ++i) {
         bulletManager();
@@ -230,7 +230,7 @@ TEST_F(BulletProgramTest, FragmentWithCodeZeroRisesAndFallsOnOneLine) {
 
 TEST_F(BulletProgramTest, HunterStandsReaimsAndGoesThreeTimes) {
     ship().y = 150 * ONE_PIXEL;
-    GameObject* h = fire(19, 200, -100, 16, 512);
+    GameObject* h = fire(THREE_STEP_HUNTER, 200, -100, 16, 512);
     std::vector<int32_t> aims;
     for (int pass = 1; pass <= 100; ++pass) {
         int32_t legBefore = h->work1;
@@ -249,17 +249,17 @@ TEST_F(BulletProgramTest, HunterStandsReaimsAndGoesThreeTimes) {
 }
 
 TEST_F(BulletProgramTest, BrakeAndBurstOpensIntoEightAfterFrameForty) {
-    GameObject* b = fire(20, 100, 0, 0, 520);
+    GameObject* b = fire(BRAKE_AND_BURST, 100, 0, 0, 520);
     passes(18);
     EXPECT_EQ(b->work0, 56);
     bulletManager();
     EXPECT_EQ(b->work0, 53);
     passes(21);
     EXPECT_EQ(b->work0, 0);
-    EXPECT_TRUE(nodesOf(enemyBulletList, 2).empty());
+    EXPECT_TRUE(nodesOf(enemyBulletList, BOLT).empty());
     bulletManager();
     EXPECT_FALSE(alive(b));
-    std::vector<GameObject*> burst = nodesOf(enemyBulletList, 2);
+    std::vector<GameObject*> burst = nodesOf(enemyBulletList, BOLT);
     ASSERT_EQ(burst.size(), 8u);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(burst[i]->baseAngle, wrapAngle(520 + 128 * i));
@@ -269,7 +269,7 @@ TEST_F(BulletProgramTest, BrakeAndBurstOpensIntoEightAfterFrameForty) {
 }
 
 TEST_F(BulletProgramTest, MineLiesIdleUntilTheSignalThenDetonatesTwentyFramesLater) {
-    GameObject* mine = fire(21, 100, 0, 0, 512);
+    GameObject* mine = fire(SPINNING_MINE, 100, 0, 0, 512);
     passes(100);
     EXPECT_EQ(mine->work0, 8);
     EXPECT_EQ(mine->work1, 0);
@@ -281,7 +281,7 @@ TEST_F(BulletProgramTest, MineLiesIdleUntilTheSignalThenDetonatesTwentyFramesLat
     EXPECT_TRUE(alive(mine));
     bulletManager();
     EXPECT_FALSE(alive(mine));
-    std::vector<GameObject*> ring = nodesOf(enemyBulletList, 28);
+    std::vector<GameObject*> ring = nodesOf(enemyBulletList, GREEN_BIG_ORB);
     ASSERT_EQ(ring.size(), 16u);
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(ring[i]->baseAngle, 64 * i);
@@ -291,7 +291,7 @@ TEST_F(BulletProgramTest, MineLiesIdleUntilTheSignalThenDetonatesTwentyFramesLat
 
 TEST_F(BulletProgramTest, MineLaidWhileTheSignalRunsStopsAtOnce) {
     spawnBlock[3] = 3;
-    GameObject* mine = fire(21, 100, 0, 0, 512);
+    GameObject* mine = fire(SPINNING_MINE, 100, 0, 0, 512);
     bulletManager();
     EXPECT_EQ(mine->x, 100 * ONE_PIXEL);
     EXPECT_EQ(passesUntilGone(mine), 20);
@@ -303,7 +303,7 @@ TEST_F(BulletProgramTest, WaveBarGrowsToTheCapOfItsClass) {
         int32_t sizeClass, fullHalfH;
     };
     for (Case c : {Case{1, 48}, Case{2, 64}, Case{3, 80}, Case{4, 96}, Case{7, 96}}) {
-        GameObject* bar = fire(22, 100, 0, 8, c.sizeClass);
+        GameObject* bar = fire(stage2::GROWING_WAVE_BAR, 100, 0, 8, c.sizeClass);
         bulletManager();
         EXPECT_EQ(bar->angle, 512);
         EXPECT_EQ(bar->hitHalfW, 1);
@@ -317,7 +317,7 @@ TEST_F(BulletProgramTest, WaveBarGrowsToTheCapOfItsClass) {
 
 TEST_F(BulletProgramTest, RisingBurstStopsThenOpensIntoThirtyTwo) {
     stageNumber = 5;
-    GameObject* b = fire(22, 0, 100, 0, 512);
+    GameObject* b = fire(stage5::RISING_BURST, 0, 100, 0, 512);
     passes(48);
     EXPECT_EQ(b->speed, 0);
     int32_t y = b->y;
@@ -328,7 +328,7 @@ TEST_F(BulletProgramTest, RisingBurstStopsThenOpensIntoThirtyTwo) {
     EXPECT_EQ(b->work1, 0);
     bulletManager();
     EXPECT_FALSE(alive(b));
-    std::vector<GameObject*> ring = nodesOf(enemyBulletList, 28);
+    std::vector<GameObject*> ring = nodesOf(enemyBulletList, GREEN_BIG_ORB);
     ASSERT_EQ(ring.size(), 32u);
     EXPECT_EQ(ring[0]->work3, 25);
     EXPECT_EQ(ring[1]->work3, 29);
@@ -337,7 +337,7 @@ TEST_F(BulletProgramTest, RisingBurstStopsThenOpensIntoThirtyTwo) {
 
 TEST_F(BulletProgramTest, LineFormationSpreadsIntoALineThenSetsOff) {
     stageNumber = 6;
-    GameObject* leader = fire(22, 100, 0, 30, 512);
+    GameObject* leader = fire(stage6::LINE_FORMATION, 100, 0, 30, 512);
     passes(9);
     int32_t x = leader->x;
     EXPECT_EQ(x, 100 * ONE_PIXEL + 9 * 30 * cosTable[512]);
@@ -345,8 +345,8 @@ TEST_F(BulletProgramTest, LineFormationSpreadsIntoALineThenSetsOff) {
     EXPECT_EQ(leader->x, x);
     bulletManager();
     EXPECT_FALSE(alive(leader));
-    std::vector<GameObject*> outer = nodesOf(enemyBulletList, 38);
-    std::vector<GameObject*> inner = nodesOf(enemyBulletList, 39);
+    std::vector<GameObject*> outer = nodesOf(enemyBulletList, LINE_MEMBER_LEFT);
+    std::vector<GameObject*> inner = nodesOf(enemyBulletList, LINE_MEMBER_RIGHT);
     ASSERT_EQ(outer.size(), 5u);
     ASSERT_EQ(inner.size(), 4u);
     for (int i = 0; i < 5; ++i) {
@@ -364,9 +364,9 @@ TEST_F(BulletProgramTest, LineFormationSpreadsIntoALineThenSetsOff) {
 
 TEST_F(BulletProgramTest, LineMemberWithPackedSpeedZeroNeverMoves) {
     stageNumber = 6;
-    fire(22, 100, 0, 0, 512);
+    fire(stage6::LINE_FORMATION, 100, 0, 0, 512);
     passes(20);
-    GameObject* centre = nodesOf(enemyBulletList, 38).at(4);
+    GameObject* centre = nodesOf(enemyBulletList, LINE_MEMBER_LEFT).at(4);
     EXPECT_EQ(centre->work3, 0);
     passes(100);
     EXPECT_EQ(centre->x, 100 * ONE_PIXEL);
@@ -376,9 +376,9 @@ TEST_F(BulletProgramTest, LineMemberWithPackedSpeedZeroNeverMoves) {
 TEST_F(BulletProgramTest, AimingFormationTurnsTowardTheShipWhileItStands) {
     stageNumber = 6;
     ship().y = 200 * ONE_PIXEL;
-    fire(24, 100, -100, 20, 512);
+    fire(stage6::AIMING_FORMATION, 100, -100, 20, 512);
     passes(20);
-    std::vector<GameObject*> members = nodesOf(enemyBulletList, 40);
+    std::vector<GameObject*> members = nodesOf(enemyBulletList, AIMING_LINE_MEMBER_LEFT);
     ASSERT_EQ(members.size(), 5u);
     GameObject* centre = members[4];
     EXPECT_EQ(centre->speed, 30);  // 20 x 3 / 2
@@ -390,20 +390,20 @@ TEST_F(BulletProgramTest, AimingFormationTurnsTowardTheShipWhileItStands) {
     bulletManager();
     EXPECT_EQ(centre->angle, centre->baseAngle);
     EXPECT_EQ(centre->vx, 30 * cosTable[centre->baseAngle]);
-    EXPECT_EQ(nodesOf(enemyBulletList, 41).size(), 4u);
+    EXPECT_EQ(nodesOf(enemyBulletList, AIMING_LINE_MEMBER_RIGHT).size(), 4u);
 }
 
 TEST_F(BulletProgramTest, HomingPuffLayerTurnsForTwentyFourFrames) {
     stageNumber = 2;
     ship().y = 200 * ONE_PIXEL;
-    GameObject* b = fire(24, 100, -100, 30, 0);
+    GameObject* b = fire(stage2::PUFF_LAYER, 100, -100, 30, 0);
     passes(24);
     int32_t angle = b->angle;
     EXPECT_NE(angle, 0);
     passes(10);
     EXPECT_EQ(b->angle, angle);
     EXPECT_EQ(b->work0, 30);
-    EXPECT_FALSE(nodesOf(enemyBulletList, 18).empty());
+    EXPECT_FALSE(nodesOf(enemyBulletList, stage2::HOMING_PUFF).empty());
 }
 
 TEST_F(BulletProgramTest, HeldBeamsFollowThePointTheBossPublishes) {
@@ -412,14 +412,14 @@ TEST_F(BulletProgramTest, HeldBeamsFollowThePointTheBossPublishes) {
     spawnBlock[2] = 30 * ONE_PIXEL;
 
     stageNumber = 3;
-    GameObject* column = fire(35, 0, 0, 16, 256);
+    GameObject* column = fire(stage3::COLUMN_BEAM, 0, 0, 16, 256);
     bulletManager();
     EXPECT_EQ(column->x, 39 * ONE_PIXEL);
     EXPECT_EQ(column->y, 16 * sinTable[256]);
     enemyBulletList.clear();
 
     stageNumber = 5;
-    GameObject* row = fire(36, 0, 0, 16, 512);
+    GameObject* row = fire(stage5::ROW_BEAM, 0, 0, 16, 512);
     bulletManager();
     EXPECT_EQ(row->y, 30 * ONE_PIXEL);
     EXPECT_EQ(row->x, 16 * cosTable[512]);
@@ -432,7 +432,7 @@ TEST_F(BulletProgramTest, BeamBlockSitsAtThePointForTwoFrames) {
     spawnBlock[0] = 50 * ONE_PIXEL;
     spawnBlock[1] = -20 * ONE_PIXEL;
     bulletCancelTimer = 10;  // never cancelled
-    GameObject* block = fire(50, 0, 0, -25, 50);
+    GameObject* block = fire(BEAM_BLOCK, 0, 0, -25, 50);
     bulletManager();
     EXPECT_EQ(block->x, 75 * ONE_PIXEL);
     EXPECT_EQ(block->y, -20 * ONE_PIXEL);
@@ -444,7 +444,7 @@ TEST_F(BulletProgramTest, BeamBlockSitsAtThePointForTwoFrames) {
 TEST_F(BulletProgramTest, SawCrossesBrakesAtTheLeftEdgeAndComesBackAtTheShip) {
     stageNumber = 5;
     ship().y = 150 * ONE_PIXEL;
-    GameObject* saw = fire(35, -250, 0, 0, 512);
+    GameObject* saw = fire(stage5::SPINNING_SAW, -250, 0, 0, 512);
     bulletManager();
     EXPECT_EQ(saw->angle, 640);
     EXPECT_EQ(saw->work0, 40);
@@ -472,9 +472,9 @@ TEST_F(BulletProgramTest, FanDropperSweepsFourShotsEitherWay) {
         std::vector<int32_t> headings;
     };
     for (const Case& c : {Case{8, {128, 168, 208, 248}}, Case{0, {384, 344, 304, 264}}}) {
-        GameObject* d = fire(35, 100, -100, c.requested, 256);
+        GameObject* d = fire(stage6::FAN_DROPPER, 100, -100, c.requested, 256);
         EXPECT_EQ(passesUntilGone(d), 24);
-        std::vector<GameObject*> shots = nodesOf(enemyBulletList, 2);
+        std::vector<GameObject*> shots = nodesOf(enemyBulletList, BOLT);
         ASSERT_EQ(shots.size(), 4u);
         const int32_t speeds[] = {32, 30, 28, 28};
         for (int i = 0; i < 4; ++i) {
@@ -496,7 +496,7 @@ TEST_F(BulletProgramTest, CurvingShotTurnsToTheTargetOfItsVariant) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.angle);
-        GameObject* b = fire(37, 100, 0, 12, c.angle);
+        GameObject* b = fire(stage4::CURVING_SHOT, 100, 0, 12, c.angle);
         bulletManager();
         EXPECT_EQ(b->angle, c.firstStep);
         EXPECT_EQ(b->vx, 12 * cosTable[c.firstStep]);
@@ -507,7 +507,7 @@ TEST_F(BulletProgramTest, CurvingShotTurnsToTheTargetOfItsVariant) {
 }
 
 TEST_F(BulletProgramTest, LongBarGrowsToItsFullSize) {
-    GameObject* bar = fire(42, 100, 0, 8, 300);
+    GameObject* bar = fire(LONG_BAR, 100, 0, 8, 300);
     bulletManager();
     EXPECT_EQ(bar->angle, 512);
     EXPECT_EQ(bar->hitHalfW, 9);

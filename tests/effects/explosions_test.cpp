@@ -22,7 +22,7 @@ class ExplosionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::freshWorld();
-        cueCooldown[17] = 1;
+        cueCooldown[CUE_DELAYED_EXPLOSION] = 1;
     }
 };
 
@@ -104,16 +104,16 @@ TEST_F(ExplosionTest, DelayedPieceWaitsThenStartsLoud) {
         EXPECT_EQ(effectList.first->state, STATE_NEW);
         EXPECT_EQ(effectList.first->age, 0);
     }
-    EXPECT_EQ(cueWait[17], 0);
+    EXPECT_EQ(cueWait[CUE_DELAYED_EXPLOSION], 0);
     effectManager();
     EXPECT_EQ(effectList.first->state, STATE_ACTIVE);
     EXPECT_EQ(effectList.first->age, 1);
-    EXPECT_EQ(cueWait[17], 1);
+    EXPECT_EQ(cueWait[CUE_DELAYED_EXPLOSION], 1);
 }
 
 TEST_F(ExplosionTest, EmitterLeavesAFlashEveryEightFramesAndSlows) {
     GameObject* e = spawnEffect(effectList, 0, 0, 10, 0, 102);
-    auto flashes = [] { return countNodes(effectList, 9); };
+    auto flashes = [] { return countNodes(effectList, PLAIN_EXPLOSION); };
     for (int f = 1; f <= 7; ++f) effectManager();
     EXPECT_EQ(flashes(), 0);
     effectManager();

@@ -211,7 +211,7 @@ TEST_F(MarkerTest, WaitingPieceFallsWhenTheBossComesNearAndSmokes) {
     int32_t y0 = s.y;
     for (int i = 0; i < 8; ++i) sceneryManager();
     EXPECT_EQ(s.y, y0 + 10 * PX);
-    EXPECT_EQ(countNodes(effectList, 7), 2);
+    EXPECT_EQ(countNodes(effectList, SMOKE), 2);
     randState = seed;
     int32_t r1 = rand();
     int32_t r2 = rand();
@@ -261,7 +261,7 @@ TEST_F(MarkerTest, CyclingPiecesStepInTheirGroupAndExplodeInTheClearingCircle) {
     sceneryManager();
     EXPECT_EQ(countNodes(sceneryList), 1);
     EXPECT_EQ(sceneryList.first, &far);
-    EXPECT_GT(countNodes(effectList, 8), 0);
+    EXPECT_GT(countNodes(effectList, BOSS_EXPLOSION), 0);
 }
 
 }  // namespace

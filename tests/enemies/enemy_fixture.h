@@ -27,7 +27,7 @@ protected:
         stageOneUnderWay();
         startStageState();
         carrierPresence = 0;
-        cueCooldown[5] = 1;
+        cueCooldown[CUE_DESTROYED] = 1;
     }
 
     static GameObject& spawn(int32_t kind, int32_t x, int32_t y, int32_t param) {

@@ -22,7 +22,7 @@ protected:
 
     // A weaving fighter (20 points) already started, with a start delay of 3 frames.
     static GameObject& delayedFighter() {
-        GameObject& e = spawn(5, 300, 0, 512);
+        GameObject& e = spawn(WEAVING_FIGHTER, 300, 0, 512);
         weavingFighter(e);
         e.timer = 3;
         return e;
@@ -62,7 +62,7 @@ TEST_F(EnemyListTest, MultiplierDecaysFromTheEndOfTheStartDelay) {
 }
 
 TEST_F(EnemyListTest, FirstDecayComesOnTheStartUpdate) {
-    GameObject& e = spawn(5, 300, 0, 512);
+    GameObject& e = spawn(WEAVING_FIGHTER, 300, 0, 512);
     frames(1);
     EXPECT_EQ(e.frame, 0);
     EXPECT_EQ(e.scoreMultiplier, 15);
@@ -82,10 +82,10 @@ TEST_F(EnemyListTest, NoPopupWithoutPointsOrBonus) {
 TEST_F(EnemyListTest, KillsDuringAndAfterTheBossFightScoreNothing) {
     for (int32_t phase : {PHASE_BOSS, PHASE_OVER}) {
         stagePhase = phase;
-        cueWait[5] = 0;
+        cueWait[CUE_DESTROYED] = 0;
         GameObject& e = body(100, 0, 20);
         destroyEnemy(e, popupList);
-        EXPECT_EQ(cueWait[5], 1);
+        EXPECT_EQ(cueWait[CUE_DESTROYED], 1);
         EXPECT_EQ(e.state, STATE_DYING);
         EXPECT_EQ(e.phase, 0);
     }
@@ -95,7 +95,7 @@ TEST_F(EnemyListTest, KillsDuringAndAfterTheBossFightScoreNothing) {
 
 TEST_F(EnemyListTest, DyingFighterBurstsTwiceThenGoes) {
     stagePhase = PHASE_BOSS;
-    GameObject& e = spawn(5, 100, 0, 512);
+    GameObject& e = spawn(WEAVING_FIGHTER, 100, 0, 512);
     frames(2);
     destroyEnemy(e, popupList);
     frames(1);
@@ -112,11 +112,11 @@ TEST_F(EnemyListTest, StageEndForcesEveryLiveEnemyToDieWithoutScore) {
         enemyList.clear();
         stagePhase = PHASE_PLAY;
         bossTimeLeft = 10000;
-        GameObject& active = spawn(5, 100, 0, 512);
+        GameObject& active = spawn(WEAVING_FIGHTER, 100, 0, 512);
         frames(2);
-        GameObject& fresh = spawn(6, 100, 50, 512);
+        GameObject& fresh = spawn(TURNING_FIGHTER, 100, 50, 512);
         stageNumber = 5;
-        GameObject& inert = spawn(13, 100, -50, 512);
+        GameObject& inert = spawn(13, 100, -50, 512);  // no kind 13 in stage 5
         if (round == 0) {
             stagePhase = PHASE_OVER;
         } else {
@@ -229,7 +229,7 @@ TEST_F(EnemyListTest, MarginsByKindAndStage) {
 
 TEST_F(EnemyListTest, KindWithoutBehaviourInTheStageStaysInert) {
     stageNumber = 5;
-    GameObject& e = spawn(13, -240, 0, 512);  // on the ship
+    GameObject& e = spawn(13, -240, 0, 512);  // no kind 13 in stage 5; on the ship
     frames(3);
     EXPECT_EQ(e.state, STATE_NEW);
     EXPECT_EQ(e.x, -240 * PX);
@@ -241,12 +241,12 @@ TEST_F(EnemyListTest, KindWithoutBehaviourInTheStageStaysInert) {
 
 TEST_F(EnemyListTest, BehaviourFollowsTheStage) {
     stageNumber = 2;
-    GameObject& looping = spawn(13, 300, 0, 256);
+    GameObject& looping = spawn(stage2::LOOPING_FIGHTER, 300, 0, 256);
     frames(1);
     EXPECT_EQ(looping.scale, 100);
     EXPECT_EQ(looping.speed, 60);
     stageNumber = 6;
-    GameObject& fading = spawn(13, 300, 0, 512);
+    GameObject& fading = spawn(stage6::FADING_FIGHTER, 300, 0, 512);
     frames(1);
     EXPECT_EQ(fading.scale, 90);
     EXPECT_EQ(fading.speed, 20);

@@ -12,8 +12,8 @@ namespace {
 using FighterTest = EnemyTest;
 
 TEST_F(FighterTest, WeaverStartsItsWeaveByParam) {
-    GameObject& up = spawn(5, 300, 0, 512);
-    GameObject& down = spawn(5, 300, 0, 511);
+    GameObject& up = spawn(WEAVING_FIGHTER, 300, 0, 512);
+    GameObject& down = spawn(WEAVING_FIGHTER, 300, 0, 511);
     frames(1);
     EXPECT_EQ(up.work1, 30);
     EXPECT_EQ(up.work2, -2);
@@ -28,7 +28,7 @@ TEST_F(FighterTest, WeaverStartsItsWeaveByParam) {
 }
 
 TEST_F(FighterTest, WeaverSlowsFiresAndNeverFiresAgainPastSixty) {
-    GameObject& e = spawn(5, 300, 0, 512);
+    GameObject& e = spawn(WEAVING_FIGHTER, 300, 0, 512);
     frames(1);
     int32_t lowest = 40;
     int32_t breakFrame = -1;
@@ -60,7 +60,7 @@ TEST_F(FighterTest, WeaverSlowsFiresAndNeverFiresAgainPastSixty) {
 TEST_F(FighterTest, WeaverBreaksOffNearTheShipAwayFromItsHeight) {
     for (int32_t y : {20, -20}) {
         enemyList.clear();
-        GameObject& e = spawn(5, -150, y, 512);
+        GameObject& e = spawn(WEAVING_FIGHTER, -150, y, 512);
         frames(2);
         EXPECT_EQ(e.work0, 1);
         EXPECT_EQ(e.work2, y > 0 ? 2 : -2);
@@ -74,7 +74,7 @@ TEST_F(FighterTest, SpawnedWeaverLeansItsWeaveTowardTheShip) {
     for (const Case& c : cases) {
         enemyList.clear();
         ship().y = c.shipY * PX;
-        GameObject& e = spawn(10, 430, 0, c.param);
+        GameObject& e = spawn(SPAWNED_WEAVER, 430, 0, c.param);
         frames(1);
         int32_t low = e.work1, high = e.work1;
         passUntil(e, [&](GameObject& f) {
@@ -94,7 +94,7 @@ TEST_F(FighterTest, SpawnedWeaverLeansItsWeaveTowardTheShip) {
 }
 
 TEST_F(FighterTest, HeavyFighterTurnsToTheShipThenDashes) {
-    GameObject& e = spawn(2, 300, -100, 512);
+    GameObject& e = spawn(HEAVY_FIGHTER, 300, -100, 512);
     frames(1);
     EXPECT_EQ(e.hp, 240);
     EXPECT_EQ(e.hitHalfW, 38);
@@ -130,7 +130,7 @@ TEST_F(FighterTest, TurningFighterBendsAwayFromItsHalf) {
     for (const Case& c : cases) {
         enemyList.clear();
         enemyBulletList.clear();
-        GameObject& e = spawn(6, 340, c.y, 512);
+        GameObject& e = spawn(TURNING_FIGHTER, 340, c.y, 512);
         frames(1);
         passUntil(e, [](GameObject& f) { return f.baseAngle != 512; });
         EXPECT_LT(e.x, 320 * PX);
@@ -141,18 +141,18 @@ TEST_F(FighterTest, TurningFighterBendsAwayFromItsHalf) {
         EXPECT_EQ(e.baseAngle, c.heading);
         for (GameObject* b : objects(enemyBulletList)) EXPECT_EQ(b->kind, 30);
     }
-    GameObject& level = spawn(6, 300, 0, 512);
+    GameObject& level = spawn(TURNING_FIGHTER, 300, 0, 512);
     frames(1);
     EXPECT_EQ(level.work1, 4);
 }
 
 TEST_F(FighterTest, TurnStepDoublesOnceNearTheShip) {
-    GameObject& e = spawn(6, -200, 30, 512);
+    GameObject& e = spawn(TURNING_FIGHTER, -200, 30, 512);
     frames(3);
     EXPECT_EQ(e.work1, 8);
     frames(3);
     EXPECT_EQ(e.work1, 8);
-    GameObject& climber = spawn(20, -200, 30, 0);
+    GameObject& climber = spawn(CLIMBING_FIGHTER, -200, 30, 0);
     frames(2);
     EXPECT_EQ(climber.work1, -8);
 }
@@ -163,7 +163,7 @@ TEST_F(FighterTest, LoopingFighterVariantsByParam) {
         int32_t param, variant;
     } cases[] = {{256, 1}, {768, 2}, {300, 3}, {700, 4}, {512, 0}};
     for (const Case& c : cases) {
-        GameObject& e = spawn(13, 200, 0, c.param);
+        GameObject& e = spawn(stage2::LOOPING_FIGHTER, 200, 0, c.param);
         frames(1);
         EXPECT_EQ(e.work1, c.variant) << c.param;
         EXPECT_EQ(e.baseAngle, c.param);
@@ -172,7 +172,7 @@ TEST_F(FighterTest, LoopingFighterVariantsByParam) {
 
 TEST_F(FighterTest, LoopingFighterFliesItsLoop) {
     stageNumber = 2;
-    GameObject& e = spawn(13, 300, -100, 256);
+    GameObject& e = spawn(stage2::LOOPING_FIGHTER, 300, -100, 256);
     frames(1);
     std::vector<int32_t> steps{0};
     int32_t yAtFirstTurn = 0, yAtSecondTurn = 0;
@@ -194,7 +194,7 @@ TEST_F(FighterTest, LoopingFighterFliesItsLoop) {
 
 TEST_F(FighterTest, FadingFighterShootsOnlyWhileItFadesIn) {
     stageNumber = 6;
-    GameObject& e = spawn(13, 200, 0, 512);
+    GameObject& e = spawn(stage6::FADING_FIGHTER, 200, 0, 512);
     frames(1);
     EXPECT_EQ(e.scale, 90);
     srand(11);
@@ -231,7 +231,7 @@ TEST_F(FighterTest, FadingFighterShootsOnlyWhileItFadesIn) {
 TEST_F(FighterTest, SwooperLevelsOutExactlyAtLeft) {
     for (int32_t param : {768, 256, 600, 512}) {
         enemyList.clear();
-        GameObject& e = spawn(18, 300, param > 512 ? 200 : param < 512 ? -200 : 0, param);
+        GameObject& e = spawn(SWOOPING_FIGHTER, 300, param > 512 ? 200 : param < 512 ? -200 : 0, param);
         frames(1);
         EXPECT_EQ(e.work1, param >= 512 ? -4 : 4);
         passUntil(e, [](GameObject& f) { return f.work0 == 1 || f.state != STATE_ACTIVE; });
@@ -263,15 +263,15 @@ TEST_F(FighterTest, ClimberAndDiverHoldTheirFinalHeading) {
 }
 
 TEST_F(FighterTest, HunterAimsAtStartUnlessSentLeft) {
-    GameObject& straight = spawn(22, 300, 100, 512);
-    GameObject& aimed = spawn(22, 300, 100, 300);
+    GameObject& straight = spawn(HUNTING_FIGHTER, 300, 100, 512);
+    GameObject& aimed = spawn(HUNTING_FIGHTER, 300, 100, 300);
     frames(1);
     EXPECT_EQ(straight.angle, 512);
     EXPECT_EQ(aimed.angle, angleTo(300 * PX, 100 * PX, ship().x, ship().y));
 }
 
 TEST_F(FighterTest, HunterChasesPastFortyAndFiresFromItsNose) {
-    GameObject& e = spawn(22, 300, 100, 512);
+    GameObject& e = spawn(HUNTING_FIGHTER, 300, 100, 512);
     frames(1);
     passUntil(e, [](GameObject& f) { return f.frame == 2; });
     auto shots = objects(enemyBulletList);

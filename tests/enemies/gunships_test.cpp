@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(GunshipTest, TurretGunNeverAimsBehindTheCraft) {
-    GameObject& e = spawn(1, 0, 0, 512);
+    GameObject& e = spawn(TURRET_GUNSHIP, 0, 0, 512);
     frames(1);
     EXPECT_EQ(e.hitHalfW, 22);
     EXPECT_EQ(e.hitHalfH, 44);
@@ -67,7 +67,7 @@ TEST_F(GunshipTest, TurretGunNeverAimsBehindTheCraft) {
 TEST_F(GunshipTest, TurretGunshipClosesInBacksOffAndBreaksAway) {
     difficulty = SUPER_HARD;
     pressure = 200;
-    GameObject& e = spawn(1, 300, -100, 480);
+    GameObject& e = spawn(TURRET_GUNSHIP, 300, -100, 480);
     frames(1);
     EXPECT_EQ(e.angle, 480);
     EXPECT_EQ(e.baseAngle, 480);
@@ -150,7 +150,7 @@ TEST_F(GunshipTest, SweepingGunshipCourseBySideAndDistance) {
     };
     for (const Case& c : cases) {
         enemyList.clear();
-        GameObject& e = spawn(4, 400, -10 * c.side, 512);
+        GameObject& e = spawn(SWEEPING_GUNSHIP, 400, -10 * c.side, 512);
         frames(1);
         EXPECT_EQ(e.work1, c.side);
         EXPECT_EQ(e.speed, 30);
@@ -170,7 +170,7 @@ TEST_F(GunshipTest, SweepingGunshipBrakesHarderNearTheShipsHeight) {
     for (const Case& c : cases) {
         enemyList.clear();
         ship().y = c.shipY * PX;
-        GameObject& e = spawn(4, 400, -10, 512);
+        GameObject& e = spawn(SWEEPING_GUNSHIP, 400, -10, 512);
         holdUntil(e, c.x, -10, [](GameObject& f) { return f.frame > 200; });
         EXPECT_EQ(e.work0, 0);
         EXPECT_EQ(e.speed, c.speed) << c.x << ", " << c.shipY;
@@ -184,7 +184,7 @@ TEST_F(GunshipTest, SweepingGunshipBreaksAwayPastItsLine) {
     for (const Case& c : cases) {
         enemyList.clear();
         ship().y = c.shipY * PX;
-        GameObject& e = spawn(4, 400, -10 * c.side, 512);
+        GameObject& e = spawn(SWEEPING_GUNSHIP, 400, -10 * c.side, 512);
         frames(1);
         hold(e, 100, c.y);
         frames(1);
@@ -195,7 +195,7 @@ TEST_F(GunshipTest, SweepingGunshipBreaksAwayPastItsLine) {
     }
     // Short of the line it keeps sweeping.
     ship().y = 0;
-    GameObject& e = spawn(4, 400, -10, 512);
+    GameObject& e = spawn(SWEEPING_GUNSHIP, 400, -10, 512);
     frames(1);
     hold(e, 100, 159);
     frames(1);
@@ -204,7 +204,7 @@ TEST_F(GunshipTest, SweepingGunshipBreaksAwayPastItsLine) {
 
 TEST_F(GunshipTest, LightTurretShipStopsHoldsStationFiringBurstsAndLeaves) {
     ship().y = -50 * PX;
-    GameObject& e = spawn(15, 300, -50, 512);
+    GameObject& e = spawn(LIGHT_TURRET_SHIP, 300, -50, 512);
     frames(1);
     EXPECT_EQ(e.hitHalfW, 14);
     EXPECT_EQ(e.hitHalfH, 25);
@@ -292,7 +292,7 @@ TEST_F(GunshipTest, RaiderFliesLegsOf160PixelsTowardTheShipsHalf) {
         enemyList.clear();
         ship().x = c.shipX * PX;
         ship().y = c.shipY * PX;
-        GameObject& e = spawn(8, c.x, 0, 512);
+        GameObject& e = spawn(RAIDER, c.x, 0, 512);
         frames(1);
         EXPECT_EQ(e.hitHalfW, 32);
         EXPECT_EQ(e.speed, 40);
@@ -303,7 +303,7 @@ TEST_F(GunshipTest, RaiderFliesLegsOf160PixelsTowardTheShipsHalf) {
 }
 
 TEST_F(GunshipTest, RaiderStopsAfterEachLegFor20Frames) {
-    GameObject& e = spawn(8, 100, 0, 512);
+    GameObject& e = spawn(RAIDER, 100, 0, 512);
     frames(1);
     int32_t legBefore = 0;
     holdUntil(e, 100, 0, [&](GameObject& f) {
@@ -334,7 +334,7 @@ TEST_F(GunshipTest, RaiderWithdrawsWhenCalledOff) {
         {"boss approach", &bossApproach}, {"carrier", &carrierPresence}, {"hold", &timelineHold}, {"time", nullptr}};
     for (const Case& c : cases) {
         enemyList.clear();
-        GameObject& e = spawn(8, 100, 0, 512);
+        GameObject& e = spawn(RAIDER, 100, 0, 512);
         frames(1);
         holdUntil(e, 100, 0, [](GameObject& f) { return f.frame == 50; });
         ASSERT_EQ(e.work0, 0) << c.name;
@@ -359,7 +359,7 @@ TEST_F(GunshipTest, RaiderWithdrawsWhenCalledOff) {
 }
 
 TEST_F(GunshipTest, RaiderCalledOffInAPauseSitsItOutFirst) {
-    GameObject& e = spawn(8, 100, 0, 512);
+    GameObject& e = spawn(RAIDER, 100, 0, 512);
     frames(1);
     holdUntil(e, 100, 0, [](GameObject& f) { return f.work2 == 15; });
     int32_t heading = e.baseAngle;
@@ -422,7 +422,7 @@ TEST_F(GunshipTest, RaidersNeverFireOnEasyButStillDropMissiles) {
 
 TEST_F(GunshipTest, BrakingRaiderSlowsToAHaltThenLeavesWhateverTheStage) {
     bossApproach = 1;  // no withdrawal trigger for this one
-    GameObject& e = spawn(11, 100, 0, 300);
+    GameObject& e = spawn(BRAKING_RAIDER, 100, 0, 300);
     frames(1);
     EXPECT_EQ(e.speed, 30);
     EXPECT_EQ(e.baseAngle, 300);
@@ -443,7 +443,7 @@ TEST_F(GunshipTest, BrakingRaiderSlowsToAHaltThenLeavesWhateverTheStage) {
 
 TEST_F(GunshipTest, HeavyRaiderFiresFansOnSixVolleysOfElevenAndHoldsItsLane) {
     stageNumber = 5;
-    GameObject& e = spawn(14, 100, 0, 512);
+    GameObject& e = spawn(stage5::HEAVY_RAIDER, 100, 0, 512);
     frames(1);
     EXPECT_EQ(e.hp, 600);
     EXPECT_EQ(e.hitHalfW, 48);
@@ -478,7 +478,7 @@ TEST_F(GunshipTest, HeavyRaiderFiresFansOnSixVolleysOfElevenAndHoldsItsLane) {
 
 TEST_F(GunshipTest, HeavyRaiderStaysUntilFrame800) {
     stageNumber = 5;
-    GameObject& e = spawn(14, 100, 0, 512);
+    GameObject& e = spawn(stage5::HEAVY_RAIDER, 100, 0, 512);
     frames(1);
     holdUntil(e, 100, 0, [](GameObject& f) { return f.work0 != 0 || f.frame > 900; });
     EXPECT_EQ(e.frame, 802);
@@ -502,7 +502,7 @@ TEST_F(GunshipTest, CruiserVanishesWhenTwoOfTheFirstThreeLanesAreHeld) {
         enemyList.clear();
         effectList.clear();
         score = 0;
-        GameObject& e = spawn(28, 200, -100, 512);
+        GameObject& e = spawn(stage6::TWIN_HULL_CRUISER, 200, -100, 512);
         frames(2);
         EXPECT_EQ(e.state, STATE_ACTIVE);
         for (int i = 0; i < 4; ++i) spawnBlock[i] = c.blocks[i];
@@ -516,7 +516,7 @@ TEST_F(GunshipTest, CruiserVanishesWhenTwoOfTheFirstThreeLanesAreHeld) {
 
 TEST_F(GunshipTest, CruiserCirclesLeaningTowardTheShipThenRamsIt) {
     stageNumber = 6;
-    GameObject& e = spawn(28, 300, -100, 512);
+    GameObject& e = spawn(stage6::TWIN_HULL_CRUISER, 300, -100, 512);
     frames(1);
     EXPECT_EQ(e.hp, 1000);
     EXPECT_EQ(e.hitHalfW, 56);
@@ -564,7 +564,7 @@ TEST_F(GunshipTest, CruiserCirclesLeaningTowardTheShipThenRamsIt) {
 
 TEST_F(GunshipTest, CruiserFiresFromItsUpperHullAndSinksInItsOwnDeath) {
     stageNumber = 6;
-    GameObject& e = spawn(28, 200, -100, 512);
+    GameObject& e = spawn(stage6::TWIN_HULL_CRUISER, 200, -100, 512);
     frames(1);
     auto shots = holdUntil(e, 200, -100, [](GameObject& f) { return f.frame >= firePeriodA(16); });
     ASSERT_EQ(shots.size(), 1u);

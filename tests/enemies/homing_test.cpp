@@ -33,8 +33,8 @@ TEST_F(HomingTest, StageOneCraftDrawTheirHeadingsAndWanderOnFreshDraws) {
     int32_t r1 = rand();
     int32_t r2 = rand();
     srand(5);
-    GameObject& a = spawn(13, 200, 0, 0);
-    GameObject& b = spawn(13, 200, 0, 0);
+    GameObject& a = spawn(stage1::HOMING_CRAFT, 200, 0, 0);
+    GameObject& b = spawn(stage1::HOMING_CRAFT, 200, 0, 0);
     frames(1);
     int32_t toShip = angleTo(200 * PX, 0, ship().x, ship().y);
     EXPECT_EQ(a.baseAngle, wrapAngle(toShip + r1 % 256 - 128));
@@ -63,7 +63,7 @@ TEST_F(HomingTest, StageOneCraftFireAheadWhileWanderingButNeverOnEasy) {
         enemyList.clear();
         enemyBulletList.clear();
         difficulty = d;
-        GameObject& e = spawn(13, 150, -100, 0);
+        GameObject& e = spawn(stage1::HOMING_CRAFT, 150, -100, 0);
         frames(1);
         int32_t fired = 0;
         int32_t swingLow = 512, swingHigh = 512;
@@ -172,7 +172,7 @@ TEST_F(HomingTest, PodMissileHomesOnlyBetweenItsRunUpAndFrame320) {
 
 TEST_F(HomingTest, SpinningDasherBrakesHoversFiringThenDashesAtTheShip) {
     stageNumber = 6;
-    GameObject& e = spawn(14, 200, -100, 512);
+    GameObject& e = spawn(stage6::SPINNING_DASHER, 200, -100, 512);
     frames(1);
     EXPECT_EQ(e.hp, 120);
     EXPECT_EQ(e.hitHalfW, 19);
@@ -209,7 +209,7 @@ TEST_F(HomingTest, CirclingSpinnerCirclesByItsSideAndFiresATurningCross) {
     for (int32_t y : {-50, 50}) {
         enemyList.clear();
         enemyBulletList.clear();
-        GameObject& e = spawn(17, 100, y, 512);
+        GameObject& e = spawn(stage6::CIRCLING_SPINNER, 100, y, 512);
         frames(1);
         EXPECT_EQ(e.work1, y <= 0 ? -16 : 16);
         passUntil(e, [](GameObject& f) { return f.work0 == 1; });
@@ -252,7 +252,7 @@ TEST_F(HomingTest, CirclingSpinnerCirclesByItsSideAndFiresATurningCross) {
 }
 
 TEST_F(HomingTest, CreepingGunshipFiresSpreadsFromItsNoseThenDashes) {
-    GameObject& e = spawn(23, 250, -150, 512);
+    GameObject& e = spawn(CREEPING_GUNSHIP, 250, -150, 512);
     frames(1);
     EXPECT_EQ(e.hp, 180);
     EXPECT_EQ(e.angle, 512);
@@ -357,7 +357,7 @@ TEST_F(HomingTest, HomingMissilesOfStagesThreeAndFive) {
 
 TEST_F(HomingTest, StageThreeDropperFallsStopsAndDropsAtTheShipScoringNothing) {
     stageNumber = 3;
-    GameObject& e = spawn(27, 0, -200, 0);
+    GameObject& e = spawn(stage3::DROPPING_BOMB, 0, -200, 0);
     frames(1);
     EXPECT_EQ(e.baseAngle, 256);
     passUntil(e, [](GameObject& f) { return f.work0 == 1; });
@@ -375,7 +375,7 @@ TEST_F(HomingTest, StageThreeDropperFallsStopsAndDropsAtTheShipScoringNothing) {
 
 TEST_F(HomingTest, StageSixCraftTurnsBackBelow150AndFiresOnlyWhileSlow) {
     stageNumber = 6;
-    GameObject& e = spawn(27, 250, -100, 512);
+    GameObject& e = spawn(stage6::RECOILING_CRAFT, 250, -100, 512);
     frames(1);
     EXPECT_EQ(e.speed, 60);
     frames(40);
@@ -425,7 +425,7 @@ TEST_F(HomingTest, StageSixCraftTurnsBackBelow150AndFiresOnlyWhileSlow) {
 
 TEST_F(HomingTest, RisingPodStopsToFireLeftThenRisesAgain) {
     stageNumber = 3;
-    GameObject& e = spawn(28, 100, 200, 0);
+    GameObject& e = spawn(stage3::RISING_POD, 100, 200, 0);
     frames(1);
     EXPECT_EQ(e.baseAngle, 768);
     EXPECT_EQ(e.scoreMultiplier, 1);
@@ -452,7 +452,7 @@ TEST_F(HomingTest, FanAimerFiresANarrowingFanBetweenItsStopAndItsDash) {
     stageNumber = 4;
     difficulty = SUPER_HARD;
     pressure = 200;  // short fire periods: several fans within the aim
-    GameObject& e = spawn(30, 150, -100, 600);
+    GameObject& e = spawn(FAN_AIMER, 150, -100, 600);
     frames(1);
     EXPECT_EQ(e.scale, 50);
     EXPECT_EQ(e.baseAngle, 600);

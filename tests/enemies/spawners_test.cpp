@@ -42,7 +42,7 @@ TEST_F(SpawnerTest, FormationSpawnerReleasesAVByParamThenVanishes) {
     } cases[] = {{0, {{10, 0, 0}, {10, 40, -120}, {10, 40, 120}}}, {512, {{13, 0, 0}, {13, 80, -150}, {13, 80, 150}}}};
     for (const Case& c : cases) {
         enemyList.clear();
-        GameObject& s = spawn(12, 200, 20, c.param);
+        GameObject& s = spawn(FORMATION_SPAWNER, 200, 20, c.param);
         ship().x = 200 * PX;  // right on it: at scale 10 it cannot touch the ship
         ship().y = 20 * PX;
         frames(1);
@@ -70,7 +70,7 @@ TEST_F(SpawnerTest, FormationSpawnerReleasesAVByParamThenVanishes) {
 }
 
 TEST_F(SpawnerTest, SpawnerAfterTheBossDiedReleasesNothingAndStillVanishes) {
-    GameObject& s = spawn(12, 200, 0, 0);
+    GameObject& s = spawn(FORMATION_SPAWNER, 200, 0, 0);
     frames(1);
     stagePhase = PHASE_OVER;
     frames(1);
@@ -104,7 +104,7 @@ TEST_F(SpawnerTest, DropPointsCallCarriersByPartOrByOffer) {
         weaponArmour[c.brokenPart] = 0;
         nextCarrier = static_cast<int16_t>(c.next);
         nextCarrier2 = static_cast<int16_t>(c.next2);
-        spawn(9, -380, 60, c.param);
+        spawn(CARRIER_DROP, -380, 60, c.param);
         frames(1);
         EXPECT_EQ(enemyList.first, nullptr);
         if (c.carried < 0) {
@@ -124,7 +124,7 @@ TEST_F(SpawnerTest, DropPointsCallCarriersByPartOrByOffer) {
 
 TEST_F(SpawnerTest, LoopStreamReleasesSixteenFightersEightFramesApart) {
     stageNumber = 2;
-    GameObject& s = spawn(14, 380, -100, 256);
+    GameObject& s = spawn(stage2::LOOP_STREAM, 380, -100, 256);
     frames(1);
     std::vector<int32_t> releaseUpdates;
     for (int32_t update = 1; update <= 140 && s.state == STATE_ACTIVE; ++update) {
@@ -158,7 +158,7 @@ TEST_F(SpawnerTest, SwoopStreamFansOrAlternatesByParamAndSide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "param " << c.param << " y " << c.y);
         enemyList.clear();
-        GameObject& s = spawn(19, 300, c.y, c.param);
+        GameObject& s = spawn(stage3::SWOOP_STREAM, 300, c.y, c.param);
         frames(1);
         std::vector<int32_t> headings;
         std::vector<int32_t> updates;
@@ -181,7 +181,7 @@ TEST_F(SpawnerTest, CirclingLauncherHoldsItsLaneWhileItLives) {
     stageNumber = 6;
     for (int32_t lane : {1, 2, 3}) {
         enemyList.clear();
-        GameObject& e = spawn(16, 300, -100, lane);
+        GameObject& e = spawn(stage6::CIRCLING_LAUNCHER, 300, -100, lane);
         for (int32_t f = 0; f < 5; ++f) {
             for (int32_t& b : spawnBlock) b = 0;
             frames(1);
@@ -196,7 +196,7 @@ TEST_F(SpawnerTest, CirclingLauncherHoldsItsLaneWhileItLives) {
 
 TEST_F(SpawnerTest, CirclingLauncherStopsCirclesLaunchingThenHunts) {
     stageNumber = 6;
-    GameObject& e = spawn(16, 250, 50, 1);
+    GameObject& e = spawn(stage6::CIRCLING_LAUNCHER, 250, 50, 1);
     frames(1);
     EXPECT_EQ(e.hp, 720);
     EXPECT_EQ(e.work1, 6);
@@ -239,7 +239,7 @@ TEST_F(SpawnerTest, CirclingLauncherCirclesAwayFromItsHalf) {
     stageNumber = 6;
     for (int32_t y : {0, -50, 50}) {
         enemyList.clear();
-        GameObject& e = spawn(16, 250, y, 2);
+        GameObject& e = spawn(stage6::CIRCLING_LAUNCHER, 250, y, 2);
         frames(1);
         EXPECT_EQ(e.work1, y <= 0 ? -6 : 6) << y;
     }
@@ -354,7 +354,7 @@ TEST_F(SpawnerTest, SweepingGunnerDivesBrakesSpraysAndTurnsBack) {
 
 TEST_F(SpawnerTest, FallingBombGrowsInTiltingThenFallsEverFaster) {
     stageNumber = 5;
-    GameObject& b = spawn(19, 0, -340, 512);
+    GameObject& b = spawn(stage5::FALLING_BOMB, 0, -340, 512);
     frames(1);
     EXPECT_EQ(b.scale, 0);
     EXPECT_EQ(b.angle, 0);
@@ -385,7 +385,7 @@ TEST_F(SpawnerTest, RockTakesThreeDrawsForItsThrow) {
         int32_t r2 = rand();
         int32_t r3 = rand();
         srand(77);
-        GameObject& r = spawn(14, 0, 0, param);
+        GameObject& r = spawn(stage3::ROCK, 0, 0, param);
         frames(1);
         EXPECT_EQ(r.speed, param == 1 ? r1 % 40 + 40 : r1 % 100 + 60);
         EXPECT_EQ(r.work1, r2 % 80);
@@ -397,7 +397,7 @@ TEST_F(SpawnerTest, RockTakesThreeDrawsForItsThrow) {
 TEST_F(SpawnerTest, RockThrownAtFortyRisesTwentyFramesThenFalls) {
     stageNumber = 3;
     scrollSpeed = 300;
-    GameObject& r = spawn(14, 0, 100, 1);
+    GameObject& r = spawn(stage3::ROCK, 0, 100, 1);
     frames(1);
     r.speed = 40;
     r.work1 = 10;

@@ -63,7 +63,7 @@ TEST_F(RiderTest, RidersGlideFromTheirEdgeToTheirBandWhileBobbing) {
 TEST_F(RiderTest, SettledRiderStopsAndLeavesOnlyOnceTheGroundHasCarriedItLeft) {
     scrollSpeed = PX;
     scrollPaused = 1;
-    GameObject& e = spawn(7, 100, 300, 512);
+    GameObject& e = spawn(WAVE_RIDER, 100, 300, 512);
     frames(1);
     settle(e);
     passUntil(e, [](GameObject& f) { return f.speed == 0; }, 3000);
@@ -84,7 +84,7 @@ TEST_F(RiderTest, SettledRiderStopsAndLeavesOnlyOnceTheGroundHasCarriedItLeft) {
 
 TEST_F(RiderTest, WaveRiderFiresUpAndDownOnlyWhileSettled) {
     scrollSpeed = PX / 2;
-    GameObject& e = spawn(7, 200, -300, 512);
+    GameObject& e = spawn(WAVE_RIDER, 200, -300, 512);
     frames(1);
     int32_t volleys = 0;
     while (e.work0 != LEAVING) {
@@ -145,7 +145,7 @@ TEST_F(RiderTest, RidersDestroyedRightOfTheirLineReturnFromTheSameEdge) {
 }
 
 TEST_F(RiderTest, RidersStopReturningOnceTheBossIsDestroyed) {
-    GameObject& e = spawn(7, 200, 100, 512);
+    GameObject& e = spawn(WAVE_RIDER, 200, 100, 512);
     frames(1);
     destroyEnemy(e, popupList);
     stagePhase = PHASE_OVER;
@@ -155,7 +155,7 @@ TEST_F(RiderTest, RidersStopReturningOnceTheBossIsDestroyed) {
 
 TEST_F(RiderTest, StackedRiderAimsAtTheShipWithARandomSpread) {
     stageNumber = 2;
-    GameObject& e = spawn(17, 200, 300, 100);
+    GameObject& e = spawn(stage2::STACKED_RIDER, 200, 300, 100);
     frames(1);
     EXPECT_EQ(e.hitHalfW, 19);
     settle(e);
@@ -175,7 +175,7 @@ TEST_F(RiderTest, StackedRiderAimsAtTheShipWithARandomSpread) {
 // frames: first from 45 pixels above every A(10) frames, then from 34 above every A(5).
 TEST_F(RiderTest, RockRiderThrowsRocksInRoundsWhileSettled) {
     stageNumber = 3;
-    GameObject& e = spawn(13, 200, 300, 200);
+    GameObject& e = spawn(stage3::ROCK_RIDER, 200, 300, 200);
     frames(1);
     EXPECT_EQ(e.hp, 2800);
     EXPECT_EQ(e.hitHalfH, 27);
@@ -216,7 +216,7 @@ TEST_F(RiderTest, RockRiderThrowsRocksInRoundsWhileSettled) {
 
 TEST_F(RiderTest, RockRiderSinksUnderScatteredBurstsThenBreaksApart) {
     stageNumber = 3;
-    GameObject& e = spawn(13, 0, 100, 40);
+    GameObject& e = spawn(stage3::ROCK_RIDER, 0, 100, 40);
     frames(1);
     destroyEnemy(e, popupList);
     int32_t y = e.y;
@@ -252,7 +252,7 @@ TEST_F(RiderTest, LaunchingRiderFansItsReleasesAwayFromItsEdge) {
     } cases[] = {{300, {128, 896, 640, 384, 128}}, {-300, {896, 128, 384, 640, 896}}};
     for (const Case& c : cases) {
         enemyList.clear();
-        GameObject& e = spawn(29, 250, c.y, 512);
+        GameObject& e = spawn(LAUNCHING_RIDER, 250, c.y, 512);
         frames(1);
         EXPECT_EQ(e.partImage[0], 29);
         settle(e);
@@ -283,7 +283,7 @@ TEST_F(RiderTest, LaunchingRiderFansItsReleasesAwayFromItsEdge) {
 
 TEST_F(RiderTest, SplittingCarrierGivesNoBonusAndSplitsIntoThreeFighters) {
     score = 0;
-    GameObject& e = spawn(3, 300, -100, 0);
+    GameObject& e = spawn(SPLITTING_CARRIER, 300, -100, 0);
     frames(1);
     EXPECT_EQ(e.hp, 480);
     EXPECT_EQ(e.hitHalfW, 40);
@@ -317,7 +317,7 @@ TEST_F(RiderTest, SplittingCarrierSteersForTheShipsHeightAndBobsByItsSide) {
     } cases[] = {{-100, 506}, {100, 518}, {8, 512}, {-8, 512}};
     for (const Case& c : cases) {
         enemyList.clear();
-        GameObject& e = spawn(3, 300, c.y, 0);
+        GameObject& e = spawn(SPLITTING_CARRIER, 300, c.y, 0);
         frames(2);
         EXPECT_EQ(e.baseAngle, c.heading) << c.y;
         EXPECT_EQ(e.work3, c.y < 0 ? 1008 : 16);  // the bob turns the other way above the middle
@@ -325,7 +325,7 @@ TEST_F(RiderTest, SplittingCarrierSteersForTheShipsHeightAndBobsByItsSide) {
 }
 
 TEST_F(RiderTest, SplittingCarrierBobsWiderAsItComesLeftThenLeaves) {
-    GameObject& e = spawn(3, 430, -20, 0);
+    GameObject& e = spawn(SPLITTING_CARRIER, 430, -20, 0);
     frames(1);
     int32_t slowest = e.speed;
     int32_t volleys = 0;

@@ -32,11 +32,11 @@ TEST_F(FrameTest, PacingHoldsSeventeenMilliseconds) {
 }
 
 TEST_F(FrameTest, TicksCueCooldowns) {
-    cueWait[5] = 2;
-    cueWait[11] = 0;
+    cueWait[CUE_DESTROYED] = 2;
+    cueWait[CUE_BOSS_LASER] = 0;
     endFrame();
-    EXPECT_EQ(cueWait[5], 1);
-    EXPECT_EQ(cueWait[11], 0);
+    EXPECT_EQ(cueWait[CUE_DESTROYED], 1);
+    EXPECT_EQ(cueWait[CUE_BOSS_LASER], 0);
 }
 
 TEST_F(FrameTest, ClosedWindowStopsEverythingWithoutPresenting) {

@@ -123,7 +123,7 @@ TEST_F(ShotHitsTest, ThePunchStrikesEveryTargetItOverlapsWithItsFlash) {
     shoot(CHARGE_ROW, SHOT_HEAVY_PUNCH, 0, 0);
     EXPECT_EQ(enemy.hp, 820);
     EXPECT_EQ(boss.hp, 820);
-    EXPECT_EQ(countNodes(effectList, 5), 2);
+    EXPECT_EQ(countNodes(effectList, PUNCH_FLASH), 2);
     shotManager(); // odd frame: no strike
     EXPECT_EQ(enemy.hp, 820);
 }

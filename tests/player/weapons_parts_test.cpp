@@ -149,7 +149,7 @@ TEST_F(PartsTest, DrillFiresShrinkingDrillsThatGrindWhatTheyTouch) {
     EXPECT_EQ(frames, 22); // scale 20 down to -1
     EXPECT_LT(enemy.hp, 1000);
     EXPECT_EQ((1000 - enemy.hp) % 30, 0);
-    EXPECT_GT(countNodes(effectList, 6), 0);
+    EXPECT_GT(countNodes(effectList, DRILL_FLASH), 0);
 }
 
 TEST_F(PartsTest, DrillChargeFliesGrindsAndFliesOnKeepingToTheShipsHeight) {

@@ -49,9 +49,9 @@ Outline outlineOf(int32_t stage) {
             } else {
                 ++o.enemyKinds[listed - 100];
             }
-        } else if (kind >= RECORD_SIGN && kind < 2 * RECORD_SIGN) {
-            ++o.signs[kind - RECORD_SIGN];
-        } else if (kind == RECORD_BOSS_APPROACH) {
+        } else if (kind >= SIGN && kind < 2 * SIGN) {
+            ++o.signs[kind - SIGN];
+        } else if (kind == BOSS_APPROACH) {
             ++o.approaches;
         } else {
             ++o.others;
@@ -144,8 +144,10 @@ TEST(StageScripts, StageOneHoldsItsSetRows) {
                               {109, -380, 180, 3, 130}}));
     EXPECT_TRUE(inOrder(row, {{1106, 380, -200, 512, 144}, {106, 380, 200, 512, 145}, {1106, 380, -200, 512, 146}}));
     EXPECT_TRUE(contains(row, {5, 380, 0, 512, 240}));
-    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 465}, {100003, -100, -74, 0, 465},
-                              {100004, 5, -74, 0, 465}, {100007, -64, -103, 0, 465}}));
+    EXPECT_TRUE(inOrder(row, {{BOSS_APPROACH, 0, 0, 0, 465},
+                              {100003, -100, -74, 0, 465},
+                              {100004, 5, -74, 0, 465},
+                              {100007, -64, -103, 0, 465}}));
     const int n = recordCount(row);
     EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 475}, {1, -158, 496, 512, 475}}));
     EXPECT_EQ(row[n - 1].kind, 1);
@@ -156,7 +158,7 @@ TEST(StageScripts, StageTwoHoldsItsSetRows) {
     const TimelineRow& row = stageTimeline(2);
     EXPECT_TRUE(contains(row, {5, 380, 0, 512, 240}));
     EXPECT_TRUE(contains(row, {10, 280, -300, 140, 306}));
-    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
+    EXPECT_TRUE(inOrder(row, {{BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
                               {100004, 5, -74, 0, 470}, {100007, -64, -103, 0, 470}}));
     const int n = recordCount(row);
     EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 480}, {1, 300, 496, 512, 480}}));
@@ -165,7 +167,7 @@ TEST(StageScripts, StageTwoHoldsItsSetRows) {
 
 TEST(StageScripts, StageThreeEndsAsEveryStageDoes) {
     const TimelineRow& row = stageTimeline(3);
-    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
+    EXPECT_TRUE(inOrder(row, {{BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
                               {100004, 5, -74, 0, 470}, {100007, -64, -103, 0, 470}, {100008, -92, 130, 0, 480},
                               {1, 280, -496, 512, 480}}));
     EXPECT_EQ(row[recordCount(row) - 1].kind, 1);
@@ -180,7 +182,7 @@ TEST(StageScripts, StageFourHoldsItsSetRows) {
     EXPECT_TRUE(contains(row, {13, 200, -350, 512, 330}));
     const int n = recordCount(row);
     EXPECT_TRUE(
-        inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 460}, {100008, -92, 130, 0, 470}, {1, 480, 0, 512, 470}}));
+        inOrder(row, {{BOSS_APPROACH, 0, 0, 0, 460}, {100008, -92, 130, 0, 470}, {1, 480, 0, 512, 470}}));
     EXPECT_EQ(row[n - 1].kind, 1);
     // Battleships come in at the top and the bottom edge, transports at the right.
     for (int i = 0; i < n; ++i) {
@@ -196,7 +198,7 @@ TEST(StageScripts, StageFourHoldsItsSetRows) {
 TEST(StageScripts, StageFiveHoldsItsSetRows) {
     const TimelineRow& row = stageTimeline(5);
     EXPECT_TRUE(contains(row, {5, -500, 172, 512, 150}));
-    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
+    EXPECT_TRUE(inOrder(row, {{BOSS_APPROACH, 0, 0, 0, 470}, {100003, -100, -74, 0, 470},
                               {100004, 5, -74, 0, 470}, {100007, -64, -103, 0, 470}}));
     const int n = recordCount(row);
     EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 480}, {1, 280, 520, 512, 480}}));
@@ -230,7 +232,7 @@ TEST(StageScripts, StageSixHoldsItsSetRows) {
     }
     EXPECT_EQ(directors, (std::vector<int32_t>{2, 3, 1, 2, 3, 2, 5, 1, 6}));
     EXPECT_TRUE(contains(row, {5, 0, 0, 6, 460}));
-    EXPECT_TRUE(inOrder(row, {{RECORD_BOSS_APPROACH, 0, 0, 0, 460}, {100003, -100, -74, 0, 460},
+    EXPECT_TRUE(inOrder(row, {{BOSS_APPROACH, 0, 0, 0, 460}, {100003, -100, -74, 0, 460},
                               {100004, 5, -74, 0, 460}, {100007, -64, -103, 0, 460}}));
     // The last records are due at scroll pixel 3200, where the backdrop stops the scroll.
     EXPECT_TRUE(inOrder(row, {{100008, -92, 130, 0, 480}, {1, 448, 0, 512, 480}}));

@@ -99,8 +99,8 @@ private:
         case RecordMeaning::APPROACH:
             break;
         case RecordMeaning::NOTHING:
-            if (r.kind > GATE_COUNT * RECORD_GATE && r.kind < RECORD_SIGN) {
-                problem(describe(i, r) + ": names gate " + std::to_string(r.kind / RECORD_GATE) + "; the gates are 1 to " +
+            if (r.kind > GATE_COUNT * GATE_1 && r.kind < SIGN) {
+                problem(describe(i, r) + ": names gate " + std::to_string(r.kind / GATE_1) + "; the gates are 1 to " +
                         std::to_string(GATE_COUNT) + ", so it places nothing");
             } else {
                 problem(describe(i, r) + ": no such record kind, it places nothing");
