@@ -73,4 +73,8 @@ inline void breakInTwo(GameObject& s, int32_t bowDx, int32_t sternDx) {
     }
 }
 
-} // namespace zx
+// A half of a sunk battleship (the bow, or the stern that runs twice a frame): it lists and sinks
+// under bursts, then goes.
+void sinkingHalf(GameObject& h);
+
+}  // namespace zx

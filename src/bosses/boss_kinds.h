@@ -19,8 +19,6 @@ enum BossKind : int32_t {
     BOSS_KIND_COUNT = 31
 };
 
-constexpr int32_t PART_KIND_COUNT = 17;
-
 namespace stage1 {
 enum : int32_t {
     ARM_MISSILE = 8,
@@ -68,10 +66,10 @@ enum : int32_t {
     DROP_POD = 11,
     BATTLESHIP = 13,
     SINKING_BOW = 14,
-    SINKING_STERN = 15,  // also in every other stage, where nothing makes it
+    SINKING_STERN = 15,
     BATTLESHIP_GUN = 16,
     TRANSPORT = 17,
-    SMALL_DROP_POD = 18,  // also in every other stage, where nothing makes it
+    SMALL_DROP_POD = 18,
 };
 // Attachments of the battleship and of the transport.
 enum : int32_t {
@@ -90,6 +88,7 @@ enum : int32_t {
     SECOND_RUNNER = 11,
     BATTLESHIP = 13,
     SINKING_BOW = 14,
+    SINKING_STERN = 15,
     BATTLESHIP_GUN = 16,
     FORTRESS_GUN = 17,
 };

@@ -1,11 +1,19 @@
 // The behaviour of each enemy kind, one file per family; the enemy list picks one by kind and stage.
 #pragma once
 
+#include "enemies/enemies.h"
 #include "world/objects.h"
 
 namespace zx {
 
 using EnemyBehaviour = void (*)(GameObject&);
+
+// What runs for one kind in one stage. A kind with no behaviour there stays as it was spawned: in
+// state 1 at scale 0 it never touches the ship and goes only when it leaves the play area.
+struct EnemyHandler {
+    EnemyBehaviour run = nullptr;
+    int32_t margin = DEFAULT_MARGIN;
+};
 
 // Fighters (fighters.cpp).
 void weavingFighter(GameObject& e);   // kind 5
@@ -73,12 +81,6 @@ void twinWarship(GameObject& e);  // kinds 27 and 28, stage 4
 // Heavy enemies (heavies.cpp).
 void fanCruiser(GameObject& e);   // kind 16, stage 2
 void cannonShip(GameObject& e);  // kind 16, stage 3
-
-// Stage 6's heavy enemies and its mid-boss (stage6_heavies.cpp).
-void charger(GameObject& e);            // kind 19, stage 6
-void rotatingFortress(GameObject& e);   // kind 31
-void midBossFirstForm(GameObject& e);   // kind 25, stage 6
-void midBossSecondForm(GameObject& e);  // kind 26
 
 // Wrecks (wrecks.cpp).
 void midBossWreck(GameObject& e);  // kind 32

@@ -2,7 +2,7 @@
 
 #include "bosses/boss_kinds.h"
 #include "stage/columns.h"
-#include "stage/scripts.h"
+#include "stage/stage_content.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
 #include "world/objects.h"
@@ -11,12 +11,6 @@
 namespace zx {
 
 namespace {
-
-// Stages without a script yet have an empty row, which ends at once.
-constexpr TimelineRow emptyTimeline{};
-constexpr std::array<const TimelineRow*, STAGE_COUNT> timelines{
-    &stage1Timeline, &stage2Timeline, &stage3Timeline, &stage4Timeline, &stage5Timeline, &stage6Timeline,
-};
 
 // A record is due when its place on the stage, time x 8 pixels, reaches the screen's right edge.
 constexpr int32_t TIME_UNIT = 8;
@@ -93,10 +87,7 @@ void readTimeline() {
 
 }  // namespace
 
-const TimelineRow& stageTimeline(int32_t stage) {
-    if (stage < 1 || stage > STAGE_COUNT) return emptyTimeline;
-    return *timelines[stage - 1];
-}
+const TimelineRow& stageTimeline(int32_t stage) { return *stageContent(stage).timeline; }
 
 void stepStageScript() {
     if (scrollPaused == 1 || scrollSpeed == 0) return;
