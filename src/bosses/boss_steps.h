@@ -104,16 +104,16 @@ inline int32_t snapToVertical(int32_t heading) {
     return heading;
 }
 
-// Steps 2 and 3 of a mid-boss whose time is up (step in work0): it brakes, turns to heading and
+// Steps 2 and 3 of a mid-boss whose time is up: it brakes, turns to heading and
 // flies off, every 4th frame one step of speed, up to topSpeed. True in the frame it turns.
 inline bool leaveArena(GameObject& e, int32_t heading, int32_t topSpeed) {
-    if (e.work0 == 2) {
+    if (step(e) == 2) {
         if (slowDownTo(e, 0, 4)) {
-            e.work0 = 3;
+            step(e) = 3;
             e.baseAngle = heading;
             return true;
         }
-    } else if (e.work0 == 3 && e.frame % 4 == 0 && e.speed < topSpeed) {
+    } else if (step(e) == 3 && e.frame % 4 == 0 && e.speed < topSpeed) {
         ++e.speed;
     }
     return false;

@@ -1,8 +1,8 @@
 // Boss-list kinds with one behaviour in every stage. The gunship and the escort seem to come from
 // far away: they start at half size, where nothing can hit them and they touch nothing, and grow to
 // full size while they brake and take station; they fire for a while and leave to the left. Both
-// advance a base x (work4) and sway about it (phase work3, offset work2). The wreck climbs away
-// shrinking, and the dropped missile just flies left.
+// advance a base x and sway about it. The wreck climbs away shrinking, and the dropped missile just
+// flies left.
 #include "bosses/shared_kinds.h"
 
 #include "stage/timeline.h"
@@ -16,6 +16,13 @@
 namespace zx {
 
 namespace {
+
+constexpr Work<&GameObject::work2> sway;         // the offset of x from the base x
+constexpr Work<&GameObject::work3> swayPhase;
+constexpr Work<&GameObject::work4> baseX;
+constexpr Work<&GameObject::work5> sweepAngle;   // gunship: its fan sweep, 128 down to -512
+constexpr Work<&GameObject::work6> sweepDone;    // gunship: 1 once the sweep has run out
+constexpr Work<&GameObject::work0> speedFactor;  // dropped missile
 
 struct SharedStart {
     int32_t hp;
@@ -50,13 +57,13 @@ void leaveLeft(GameObject& o) {
 
 // The base x moves along baseAngle at speed; x sways about it by amplitude x the sway cosine.
 void swayAndMove(GameObject& o, int32_t amplitude) {
-    if (o.frame % 2 == 0) o.work3 = (o.work3 + 16) % 1024;
-    o.work2 = cosTable[o.work3] * amplitude;
+    if (o.frame % 2 == 0) swayPhase(o) = (swayPhase(o) + 16) % 1024;
+    sway(o) = cosTable[swayPhase(o)] * amplitude;
     o.vx = cosTable[o.baseAngle] * o.speed;
     o.vy = sinTable[o.baseAngle] * o.speed;
-    o.work4 += o.vx;
+    baseX(o) += o.vx;
     o.y += o.vy;
-    o.x = o.work4 + o.work2;
+    o.x = baseX(o) + sway(o);
     advanceFrame(o);
 }
 
@@ -68,9 +75,9 @@ void claimLane(const GameObject& g) {
 
 void startGunship(GameObject& g) {
     startShared(g, GUNSHIP);
-    g.work4 = g.x;
-    g.work5 = 128;  // sweep angle
-    g.work6 = 0;    // sweep finished
+    baseX(g) = g.x;
+    sweepAngle(g) = 128;
+    sweepDone(g) = 0;
 }
 
 int32_t gunshipStationFrames() { return stageNumber == 1 ? 1281 : 421; }
@@ -80,8 +87,8 @@ void gunshipFire(GameObject& g) {
     bool pairDue = g.frame % firePeriodA(8) == 0;
     int32_t gunY = g.y - px(16);
     if (t < 24) {
-        g.work5 = 128;
-        g.work6 = 0;
+        sweepAngle(g) = 128;
+        sweepDone(g) = 0;
         if (pairDue) {
             // Aimed from the centre, so both shots of a pair fly parallel.
             int32_t aim = headingToShip(g);
@@ -93,17 +100,17 @@ void gunshipFire(GameObject& g) {
                 fireBullet(enemyBulletList, g.x, g.y - px(19), 32, heading, DART, 0);
             }
         }
-    } else if (t >= 80 && g.work6 == 0) {
+    } else if (t >= 80 && sweepDone(g) == 0) {
         // The two guns sweep mirror-wise from up-left and up-right down to straight down.
         // The frame the sweep ends still fires: the angle is back at 128, up-right of the guns.
-        g.work5 -= 3;
-        if (g.work5 < -512) {
-            g.work6 = 1;
-            g.work5 = 128;
+        sweepAngle(g) -= 3;
+        if (sweepAngle(g) < -512) {
+            sweepDone(g) = 1;
+            sweepAngle(g) = 128;
         }
-        if (g.work5 >= -255 && pairDue) {
-            fireBullet(enemyBulletList, g.x - px(86), gunY, 20, wrapAngle(g.work5 + 512), GREEN_NEEDLE, 0);
-            fireBullet(enemyBulletList, g.x + px(86), gunY, 20, wrapAngle(1024 - g.work5), GREEN_NEEDLE, 0);
+        if (sweepAngle(g) >= -255 && pairDue) {
+            fireBullet(enemyBulletList, g.x - px(86), gunY, 20, wrapAngle(sweepAngle(g) + 512), GREEN_NEEDLE, 0);
+            fireBullet(enemyBulletList, g.x + px(86), gunY, 20, wrapAngle(1024 - sweepAngle(g)), GREEN_NEEDLE, 0);
         }
         if (g.frame % firePeriodA(32) == 0) {
             for (int32_t heading = 192; heading <= 320; heading += 32) {
@@ -114,10 +121,10 @@ void gunshipFire(GameObject& g) {
 }
 
 void gunshipAct(GameObject& g) {
-    if (g.work0 == STEP_APPROACH && g.frame >= gunshipStationFrames()) g.work0 = STEP_LEAVE;
-    if (g.work0 == STEP_APPROACH) {
+    if (step(g) == STEP_APPROACH && g.frame >= gunshipStationFrames()) step(g) = STEP_LEAVE;
+    if (step(g) == STEP_APPROACH) {
         // Crosses the left half small and fast, then grows while it brakes in the right half.
-        if (g.work4 > 0 && g.frame % 2 == 0) {
+        if (baseX(g) > 0 && g.frame % 2 == 0) {
             growOneStep(g);
             if (g.scale == 100) g.animFrame = 1;
             slowDownTo(g, 0);
@@ -126,7 +133,7 @@ void gunshipAct(GameObject& g) {
         leaveLeft(g);
     }
     swayAndMove(g, 240);
-    if (g.work0 == STEP_APPROACH && g.scale == 100) gunshipFire(g);
+    if (step(g) == STEP_APPROACH && g.scale == 100) gunshipFire(g);
 }
 
 // Sinks while small bursts go off around it, then one huge burst.
@@ -138,7 +145,7 @@ void gunshipSinks(GameObject& g) {
 
 void startEscort(GameObject& e) {
     startShared(e, ESCORT);
-    e.work4 = e.x;
+    baseX(e) = e.x;
 }
 
 // Cells 0..5 while small, 8..13 at full size.
@@ -152,9 +159,9 @@ void animateEscort(GameObject& e) {
 }
 
 void escortAct(GameObject& e) {
-    if (e.work0 == STEP_APPROACH && e.frame > 320) e.work0 = STEP_LEAVE;
-    if (e.work0 == STEP_APPROACH) {
-        if (e.work4 < px(240) && e.frame % 2 == 0) {
+    if (step(e) == STEP_APPROACH && e.frame > 320) step(e) = STEP_LEAVE;
+    if (step(e) == STEP_APPROACH) {
+        if (baseX(e) < px(240) && e.frame % 2 == 0) {
             growOneStep(e);
             slowDownTo(e, 0);
         }
@@ -163,7 +170,7 @@ void escortAct(GameObject& e) {
     }
     swayAndMove(e, 200);
     animateEscort(e);
-    if (e.work0 == STEP_APPROACH && e.scale == 100 && e.frame % firePeriodA(16) == 2) {
+    if (step(e) == STEP_APPROACH && e.scale == 100 && e.frame % firePeriodA(16) == 2) {
         fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, DART, 0);
         fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, DART, 0);
     }
@@ -171,26 +178,26 @@ void escortAct(GameObject& e) {
 
 void startMissile(GameObject& m) {
     startShared(m, MISSILE);
-    m.work0 = 1;  // speed factor
+    speedFactor(m) = 1;
 }
 
 void missileAct(GameObject& m) {
-    moveBy(m, cosTable[m.baseAngle] * m.speed * m.work0, sinTable[m.baseAngle] * m.speed * m.work0);
+    moveBy(m, cosTable[m.baseAngle] * m.speed * speedFactor(m), sinTable[m.baseAngle] * m.speed * speedFactor(m));
     advanceFrame(m);
     if (m.frame % 4 == 0) m.animFrame ^= 1;
 }
 
 void startWreck(GameObject& w) {
     startShared(w, WRECK);
-    w.work4 = w.x;
+    baseX(w) = w.x;
 }
 
 // Speeds up, turns toward the upper right, and later only speeds up, shrinking all the while.
 void wreckAct(GameObject& w) {
-    if (w.work0 < 2 && w.frame > 400) w.work0 = 2;
-    if (w.work0 == 0) {
-        if (speedUpTo(w, 25, 2)) w.work0 = 1;
-    } else if (w.work0 == 1) {
+    if (step(w) < 2 && w.frame > 400) step(w) = 2;
+    if (step(w) == 0) {
+        if (speedUpTo(w, 25, 2)) step(w) = 1;
+    } else if (step(w) == 1) {
         w.angle = turnToward(912, w.angle, 6);
         speedUpTo(w, 100, 4);
     } else {

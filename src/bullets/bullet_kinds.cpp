@@ -41,11 +41,15 @@ void moveAt(GameObject& b, int32_t heading, int32_t speed) {
 
 namespace {
 
-// work0 grows by a per frame while below speed; the bullet moves along its angle at work0.
+constexpr Work<&GameObject::work0> turnRate;   // curving shot
+constexpr Work<&GameObject::work1> returning;  // slow return shot: 1 once it heads back
+constexpr Work<&GameObject::work1> drift;      // falling debris: its sideways speed
+
+// The pace grows by a per frame while below speed; the bullet moves along its angle at its pace.
 void ramp(GameObject& b, bool first, int32_t a) {
-    if (first) b.work0 = 0;
-    if (b.work0 < b.speed) b.work0 += a;
-    moveAt(b, b.angle, b.work0);
+    if (first) pace(b) = 0;
+    if (pace(b) < b.speed) pace(b) += a;
+    moveAt(b, b.angle, pace(b));
 }
 
 // A braking bullet turns into its re-aimed kind: aimed at the ship, initialised on its next update.
@@ -53,14 +57,14 @@ void becomeAimed(GameObject& b, int32_t kind) {
     b.kind = kind;
     b.angle = headingToShip(b);
     b.state = STATE_NEW;
-    b.work0 = 0;
+    pace(b) = 0;
 }
 
-// Brakes from work0 by 3 a frame along its angle, then re-aims as the given kind.
+// Brakes from its pace by 3 a frame along its angle, then re-aims as the given kind.
 void brakeThenAim(GameObject& b, int32_t aimedKind) {
-    moveAt(b, b.angle, b.work0);
-    b.work0 -= 3;
-    if (b.work0 <= 0) becomeAimed(b, aimedKind);
+    moveAt(b, b.angle, pace(b));
+    pace(b) -= 3;
+    if (pace(b) <= 0) becomeAimed(b, aimedKind);
 }
 
 // animFrame 0..3, one step whenever frame is a multiple of 4 (frame already advanced).
@@ -75,18 +79,18 @@ void puff(GameObject& b, int32_t life) {
     if (b.frame >= life) b.state = STATE_FINISHED;
 }
 
-// Grows from 10 to 100 percent (drawing and hit size) while it brakes from work0 down to speed,
+// Grows from 10 to 100 percent (drawing and hit size) while it brakes from its pace down to speed,
 // moving along its launch heading; drawn facing left.
 void growAndBrake(GameObject& b, bool first, int32_t fullHit, int32_t startSpeed) {
     if (first) {
         b.angle = 512;
-        b.work6 = 10;
-        b.work0 = startSpeed;
+        growth(b) = 10;
+        pace(b) = startSpeed;
     }
-    b.hitHalfW = b.hitHalfH = fullHit * b.work6 / 100;
-    b.work6 = std::min(b.work6 + 10, 100);
-    if (b.work0 > b.speed) b.work0 -= 4;
-    moveAt(b, b.baseAngle, b.work0);
+    b.hitHalfW = b.hitHalfH = fullHit * growth(b) / 100;
+    growth(b) = std::min(growth(b) + 10, 100);
+    if (pace(b) > b.speed) pace(b) -= 4;
+    moveAt(b, b.baseAngle, pace(b));
 }
 
 void rampOne(GameObject& b, bool first) {
@@ -105,14 +109,14 @@ void straightTwoCells(GameObject& b, bool) {
 }
 
 void brakeThenReaim(GameObject& b, bool first) {
-    if (first) b.work0 = 60;
+    if (first) pace(b) = 60;
     brakeThenAim(b, REAIMED_ORB);
     cycleEvery5(b, 4);
 }
 
 // Brakes from the requested speed before scaling.
 void brakeFromRequested(GameObject& b, bool first, int32_t aimedKind) {
-    if (first) b.work0 = b.work3;
+    if (first) pace(b) = requested(b);
     brakeThenAim(b, aimedKind);
 }
 
@@ -133,7 +137,7 @@ void dartThenSeek(GameObject& b, bool) {
     if (b.frame >= 6) {
         b.kind = SEEKER_SHOT;
         b.state = STATE_NEW;
-        b.work0 = 0;
+        pace(b) = 0;
         b.frame = 0;
     }
 }
@@ -142,12 +146,12 @@ void creepAimDash(GameObject& b, bool) {
     advanceFrame(b);
     if (b.frame == 8) b.angle = headingToShip(b);
     if (b.frame >= 17) {
-        b.work0 = b.speed;
+        pace(b) = b.speed;
     } else {
-        ++b.work0;
+        ++pace(b);
     }
-    moveAt(b, b.angle, b.work0);
-    if (b.work0 == 0) {
+    moveAt(b, b.angle, pace(b));
+    if (pace(b) == 0) {
         b.animFrame = 0;
     } else {
         cycleEvery5(b, 2);
@@ -157,9 +161,9 @@ void creepAimDash(GameObject& b, bool) {
 // Accelerates sideways while it keeps the vertical speed it was asked for.
 void sidewaysAccelerating(GameObject& b, bool) {
     advanceFrame(b);
-    if (b.frame % 2 == 0) ++b.work0;
-    b.vx = cosTable[b.angle] * b.work0;
-    b.vy = 127 * b.work3;
+    if (b.frame % 2 == 0) ++pace(b);
+    b.vx = cosTable[b.angle] * pace(b);
+    b.vy = 127 * requested(b);
     moveOn(b);
     cycleEvery5(b, 4);
 }
@@ -179,28 +183,28 @@ void rampTwo(GameObject& b, bool first) {
 void slowThenLeft(GameObject& b, bool first) {
     if (first) {
         b.angle = 512;
-        b.work0 = b.work3;
+        pace(b) = requested(b);
     }
     advanceFrame(b);
-    if (b.work1 == 0) {
-        if (b.frame % 2 == 0) --b.work0;
-        if (b.work0 <= 0) {
+    if (returning(b) == 0) {
+        if (b.frame % 2 == 0) --pace(b);
+        if (pace(b) <= 0) {
             b.baseAngle = 512;
-            b.work1 = 1;
+            returning(b) = 1;
         }
-    } else if (b.frame % 2 == 0 && b.work0 < 40) {
-        ++b.work0;
+    } else if (b.frame % 2 == 0 && pace(b) < 40) {
+        ++pace(b);
     }
-    moveAt(b, b.baseAngle, b.work0);
+    moveAt(b, b.baseAngle, pace(b));
     cycleEvery3(b, 4);
 }
 
 // Curves by a turn rate that eases toward 0, the side given by the parity of the launch angle.
 void curving(GameObject& b, bool first) {
-    if (first) b.work0 = b.angle % 2 != 0 ? -16 : 16;
+    if (first) turnRate(b) = b.angle % 2 != 0 ? -16 : 16;
     advanceFrame(b);
-    if (b.frame % 3 == 0) b.work0 -= (b.work0 > 0) - (b.work0 < 0);
-    b.angle = wrapAngle(b.angle + b.work0);
+    if (b.frame % 3 == 0) turnRate(b) -= (turnRate(b) > 0) - (turnRate(b) < 0);
+    b.angle = wrapAngle(b.angle + turnRate(b));
     moveAt(b, b.angle, b.speed);
     cycleEvery3(b, 4);
 }
@@ -215,16 +219,16 @@ void rampThree(GameObject& b, bool first) {
 }
 
 void growingShell(GameObject& b, bool first) { growAndBrake(b, first, 20, 80); }
-void growingPellet(GameObject& b, bool first) { growAndBrake(b, first, 10, b.work3); }
+void growingPellet(GameObject& b, bool first) { growAndBrake(b, first, 10, requested(b)); }
 
 // Spins while it drifts sideways, first backwards, then ever faster forwards.
 void spinningDrift(GameObject& b, bool first) {
-    if (first) b.work0 = -30;
+    if (first) pace(b) = -30;
     advanceFrame(b);
-    if (b.frame % 2 == 0) ++b.work0;
+    if (b.frame % 2 == 0) ++pace(b);
     b.angle = (b.angle + 64) % 1024;
-    b.vx = cosTable[b.baseAngle] * b.work0;
-    b.vy = 127 * b.work3;
+    b.vx = cosTable[b.baseAngle] * pace(b);
+    b.vy = 127 * requested(b);
     moveOn(b);
     cycleEvery5(b, 4);
 }
@@ -233,10 +237,10 @@ void spinningDrift(GameObject& b, bool first) {
 void fallingDebris(GameObject& b, bool first) {
     if (first) {
         b.speed = (zx::rand() % 100 + 60) / 2;
-        b.work1 = zx::rand() % 80;
+        drift(b) = zx::rand() % 80;
     }
     --b.speed;
-    b.vx = -127 * b.work1;
+    b.vx = -127 * drift(b);
     b.vy = -127 * b.speed;
     moveOn(b);
     advanceFrame(b);
@@ -250,7 +254,7 @@ void wideWave(GameObject& b, bool) {
 }
 
 void brakeThenRamp(GameObject& b, bool first) {
-    if (first) b.work0 = 60;
+    if (first) pace(b) = 60;
     advanceFrame(b);
     brakeThenAim(b, stage3::TRIPLE_RAMP_ORB);
     cycle0to3Every4(b);
@@ -268,8 +272,8 @@ void waitThenHunt(GameObject& b, bool) {
     advanceFrame(b);
     if (b.frame > 61) {
         if (b.frame == 62) b.baseAngle = headingToShip(b);
-        ++b.work0;
-        moveAt(b, b.baseAngle, b.work0);
+        ++pace(b);
+        moveAt(b, b.baseAngle, pace(b));
     }
     cycleEvery3(b, 4);
 }

@@ -19,6 +19,34 @@ namespace zx {
 
 namespace {
 
+constexpr Work<&GameObject::work2> pairSpread;    // heavy shell: how far its side pairs open
+constexpr Work<&GameObject::work3> pairSpeed;     // heavy shell: of its side pairs
+constexpr Work<&GameObject::work4> mountX;        // laser emitter: pixels from its parent, turned
+constexpr Work<&GameObject::work5> mountY;        //   with it
+constexpr Work<&GameObject::work1> swing;         // swinging charge: -1, 1 while it swings, then 0
+constexpr Work<&GameObject::work2> chargeTime;    // swinging charge: frames held since the swing
+constexpr Work<&GameObject::work1> aimed;         // trail missile: 1 once it has taken aim
+constexpr Work<&GameObject::work5> topSpeed;      // trail missile, puff layer
+constexpr Work<&GameObject::work0> legTime;       // zig-zag, three-step hunter: frames of this leg
+constexpr Work<&GameObject::work1> leg;           // zig-zag, three-step hunter: 0..6
+constexpr Work<&GameObject::work3> aimsBurst;     // zig-zag: 1 when its burst aims at the ship
+constexpr Work<&GameObject::work1> fused;         // spinning mine: 1 once the signal has come
+constexpr Work<&GameObject::work2> fuse;          // spinning mine: frames left
+constexpr Work<&GameObject::work0> barWidth;      // wave bar, before growth
+constexpr Work<&GameObject::work1> barHeight;     // wave bar, before growth
+constexpr Work<&GameObject::work2> sizeClass;     // wave bar: 1..3, any other grows to 150
+constexpr Work<&GameObject::work1> drift;         // rising burst: sideways speed
+constexpr Work<&GameObject::work0> sideDrift;     // shrapnel: sideways speed
+constexpr Work<&GameObject::work2> burstTime;     // rising burst: frames since it stopped
+constexpr Work<&GameObject::work1> sawStep;       // spinning saw: 0 crossing, 1 braking, 2 returning
+constexpr Work<&GameObject::work2> brakeTime;     // spinning saw
+constexpr Work<&GameObject::work0> sweepAt;       // fan dropper: how far its sweep has turned
+constexpr Work<&GameObject::work1> sweepStep;     // fan dropper: the turn between shots
+constexpr Work<&GameObject::work4> sweepStart;    // fan dropper
+constexpr Work<&GameObject::work0> turnsDown;     // curving shot: 1 down, -1 up
+constexpr Work<&GameObject::work1> turnRate;      // curving shot
+constexpr Work<&GameObject::work2> finalHeading;  // curving shot
+
 constexpr int FLASH = 0;
 constexpr int NO_FLASH = 1;
 
@@ -42,16 +70,17 @@ constexpr std::array<std::array<int32_t, 2>, 9> CLUSTER_CROSS{{
 // the other, each child's lateral and final speed packed into its speed argument.
 void formationLeader(GameObject& b, bool first, int32_t outerKind, int32_t innerKind) {
     if (first) {
-        b.vx = cosTable[b.baseAngle] * b.work3;
-        b.vy = sinTable[b.baseAngle] * b.work3;
+        b.vx = cosTable[b.baseAngle] * requested(b);
+        b.vy = sinTable[b.baseAngle] * requested(b);
         b.frame = 0;
     }
     advanceFrame(b);
     b.animFrame = b.frame % 2 + 1;
     if (b.frame > 9) b.vx = b.vy = 0;
     if (b.frame >= 20) {
-        for (int32_t i = 0; i < 5; ++i) scaledShot(b, b.work3 + 48000 - 12000 * i, b.baseAngle, outerKind, NO_FLASH);
-        for (int32_t i = 0; i < 4; ++i) scaledShot(b, b.work3 + 12000 * (i + 1), b.baseAngle, innerKind, NO_FLASH);
+        for (int32_t i = 0; i < 5; ++i)
+            scaledShot(b, requested(b) + 48000 - 12000 * i, b.baseAngle, outerKind, NO_FLASH);
+        for (int32_t i = 0; i < 4; ++i) scaledShot(b, requested(b) + 12000 * (i + 1), b.baseAngle, innerKind, NO_FLASH);
         b.state = STATE_FINISHED;
         return;
     }
@@ -62,7 +91,7 @@ void formationLeader(GameObject& b, bool first, int32_t outerKind, int32_t inner
 // launchFrame; an aiming member turns the heading toward the ship while it stands.
 void formationMember(GameObject& b, bool first, int32_t finalNum, int32_t finalDen, bool aims) {
     if (first) {
-        int32_t packed = b.work3;  // as passed: lateral x 1000 + final
+        int32_t packed = requested(b);  // as passed: lateral x 1000 + final
         b.speed = packed % 1000 * finalNum / finalDen;
         bool left = b.kind == LINE_MEMBER_LEFT || b.kind == AIMING_LINE_MEMBER_LEFT;
         int32_t side = wrapAngle(b.baseAngle + (left ? -256 : 256));
@@ -91,9 +120,9 @@ constexpr int32_t FAN_SPEEDS[] = {32, 30, 28, 28};
 
 void heavyShell(GameObject& b, bool first) {
     if (first) {
-        b.work0 = 0;
-        b.work2 = 0;
-        b.work3 = b.speed;
+        pace(b) = 0;
+        pairSpread(b) = 0;
+        pairSpeed(b) = b.speed;
     }
     if (difficulty == EASY) {
         for (int32_t tier = 0; tier < 3; ++tier) {
@@ -106,16 +135,16 @@ void heavyShell(GameObject& b, bool first) {
         b.state = STATE_FINISHED;
         return;
     }
-    if (b.work0 < b.speed) ++b.work0;
-    moveAt(b, b.angle, b.work0);
+    if (pace(b) < b.speed) ++pace(b);
+    moveAt(b, b.angle, pace(b));
     advanceFrame(b);
     cycleEvery5(b, 4);
     // Side pairs that open from 0 to 224 while they slow down.
-    if (b.frame % 6 == 2 && b.work2 < 256) {
-        b.work3 = std::max(b.work3 - 2, 4);
-        fireBullet(enemyBulletList, b.x, b.y, b.work3, b.angle + b.work2, BLUE_BIG_ORB, NO_FLASH);
-        fireBullet(enemyBulletList, b.x, b.y, b.work3, b.angle - b.work2, BLUE_BIG_ORB, NO_FLASH);
-        b.work2 += 32;
+    if (b.frame % 6 == 2 && pairSpread(b) < 256) {
+        pairSpeed(b) = std::max(pairSpeed(b) - 2, 4);
+        fireBullet(enemyBulletList, b.x, b.y, pairSpeed(b), b.angle + pairSpread(b), BLUE_BIG_ORB, NO_FLASH);
+        fireBullet(enemyBulletList, b.x, b.y, pairSpeed(b), b.angle - pairSpread(b), BLUE_BIG_ORB, NO_FLASH);
+        pairSpread(b) += 32;
     }
 }
 
@@ -125,8 +154,8 @@ void laserEmitter(GameObject& b, bool) {
         b.state = STATE_FINISHED;
         return;
     }
-    b.x = rotateOffsetX(parent->x, b.work4, b.work5, parent->angle);
-    b.y = rotateOffsetY(parent->y, b.work4, b.work5, parent->angle);
+    b.x = rotateOffsetX(parent->x, mountX(b), mountY(b), parent->angle);
+    b.y = rotateOffsetY(parent->y, mountX(b), mountY(b), parent->angle);
     if (isLeaving(*parent)) {
         b.state = STATE_FINISHED;
         return;
@@ -147,25 +176,25 @@ void laserEmitter(GameObject& b, bool) {
 
 void swingingCharge(GameObject& b, bool first) {
     if (first) {
-        b.work2 = 0;
-        b.work1 = b.angle <= 512 ? -1 : 1;
+        chargeTime(b) = 0;
+        swing(b) = b.angle <= 512 ? -1 : 1;
     }
-    if (b.work1 == 1) {
+    if (swing(b) == 1) {
         b.angle -= 3;
-        if (b.angle <= 512) b.work1 = 0;
-    } else if (b.work1 == -1) {
+        if (b.angle <= 512) swing(b) = 0;
+    } else if (swing(b) == -1) {
         b.angle += 3;
-        if (b.angle >= 512) b.work1 = 0;
+        if (b.angle >= 512) swing(b) = 0;
     } else {
-        ++b.work2;
-        if (b.work2 >= 30) {
+        ++chargeTime(b);
+        if (chargeTime(b) >= 30) {
             scaledShot(b, 32, 512, LONG_BAR, FLASH);
             b.state = STATE_FINISHED;
             return;
         }
-        if (b.work2 >= 10) b.speed = 0;
+        if (chargeTime(b) >= 10) b.speed = 0;
     }
-    if (b.work1 == 0) b.angle = 512;
+    if (swing(b) == 0) b.angle = 512;
     moveAt(b, b.angle, b.speed);
     advanceFrame(b);
     if (b.speed == 0) {
@@ -178,52 +207,52 @@ void swingingCharge(GameObject& b, bool first) {
 void trailMissile(GameObject& b, bool first) {
     bool stage2 = stageNumber == 2;
     if (first) {
-        b.work0 = stage2 ? 0 : 32;
-        b.work1 = 0;
-        b.work5 = b.speed;
+        pace(b) = stage2 ? 0 : 32;
+        aimed(b) = 0;
+        topSpeed(b) = b.speed;
         b.frame = 0;
     }
     advanceFrame(b);
     if (b.frame % 2 == 0) scaledShot(b, 0, b.angle, TRAIL_PUFF, NO_FLASH);
     if (stage2) {
         if (b.frame <= 120) turnToShip(b, 4);
-        if (b.work0 < b.work5) ++b.work0;
+        if (pace(b) < topSpeed(b)) ++pace(b);
     } else {
         // Coasts to a stop, takes aim once, then speeds up while it homes for a while.
-        if (b.work1 == 0) {
-            if (--b.work0 <= 0) {
-                b.work1 = 1;
+        if (aimed(b) == 0) {
+            if (--pace(b) <= 0) {
+                aimed(b) = 1;
                 b.angle = headingToShip(b);
             }
-        } else if (b.work0 < b.work5) {
-            ++b.work0;
+        } else if (pace(b) < topSpeed(b)) {
+            ++pace(b);
         }
         if (b.frame >= 20 && b.frame <= 120) turnToShip(b, 4);
     }
-    moveAt(b, b.angle, b.work0);
+    moveAt(b, b.angle, pace(b));
     b.animFrame = 1;
 }
 
 void zigZagBurst(GameObject& b, bool first) {
     if (first) {
-        b.work0 = b.work1 = b.work2 = b.work4 = b.work5 = 0;
-        b.work3 = b.angle % 2 != 0 ? 1 : 0;  // an odd launch angle asks for an aimed burst
+        legTime(b) = leg(b) = b.work2 = b.work4 = b.work5 = 0;
+        aimsBurst(b) = b.angle % 2 != 0 ? 1 : 0;  // an odd launch angle asks for it
     }
     advanceFrame(b);
-    if (++b.work0 > 8 && b.work1 < 6) {
-        ++b.work1;
-        b.work0 = 0;
-        if (b.work1 == 6) {
+    if (++legTime(b) > 8 && leg(b) < 6) {
+        ++leg(b);
+        legTime(b) = 0;
+        if (leg(b) == 6) {
             b.angle = 512;
-        } else if (b.work1 % 2 == 0) {
+        } else if (leg(b) % 2 == 0) {
             b.angle = wrapAngle(1024 - b.angle);
         }
     }
-    if (b.work1 == 6) {
+    if (leg(b) == 6) {
         b.hitHalfW = b.hitHalfH = 5;
         b.state = STATE_FINISHED;
         for (int32_t i = 0; i < 5; ++i) {
-            if (b.work3 == 1) {
+            if (aimsBurst(b) == 1) {
                 scaledShot(b, 28 - 2 * i, headingToShip(b), NEEDLE, FLASH);
             } else {
                 scaledShot(b, 30 - 2 * i, 512, NEEDLE, FLASH);
@@ -231,7 +260,7 @@ void zigZagBurst(GameObject& b, bool first) {
         }
         return;
     }
-    bool moving = b.work1 % 2 == 0;
+    bool moving = leg(b) % 2 == 0;
     moveAt(b, b.angle, moving ? b.speed : 0);
     b.animFrame = moving ? b.frame / 4 % 3 + 2 : b.frame / 4 % 2;
 }
@@ -253,12 +282,12 @@ void risingBomb(GameObject& b, bool first) {
 
 void threeStepHunter(GameObject& b, bool) {
     advanceFrame(b);
-    if (++b.work0 > 12 && b.work1 < 6) {
-        ++b.work1;
-        b.work0 = 0;
-        if (b.work1 % 2 == 0) b.angle = headingToShip(b);
+    if (++legTime(b) > 12 && leg(b) < 6) {
+        ++leg(b);
+        legTime(b) = 0;
+        if (leg(b) % 2 == 0) b.angle = headingToShip(b);
     }
-    if (b.work1 % 2 != 0) {
+    if (leg(b) % 2 != 0) {
         moveAt(b, b.angle, 0);
         b.scale = b.animSteps = 8;  // standing: drawn upright
         b.animFrame = b.frame / 4 % 2;
@@ -271,60 +300,60 @@ void threeStepHunter(GameObject& b, bool) {
 
 void brakeAndBurst(GameObject& b, bool first) {
     if (first) {
-        b.work3 = b.work0 = 56;
+        requested(b) = pace(b) = 56;
         b.work1 = 3;
     }
     advanceFrame(b);
-    if (b.frame > 18) b.work0 = std::max(b.work0 - 3, 0);
+    if (b.frame > 18) pace(b) = std::max(pace(b) - 3, 0);
     if (b.frame > 40) {
         for (int32_t i = 0; i < 8; ++i) scaledShot(b, 16, b.angle + 128 * i, BOLT, NO_FLASH);
         b.state = STATE_FINISHED;
         return;
     }
-    moveAt(b, b.angle, b.work0);
+    moveAt(b, b.angle, pace(b));
     cycleEvery5(b, 2);
 }
 
 void spinningMine(GameObject& b, bool first) {
     if (first) {
-        b.work3 = b.work0 = 48;
-        b.work1 = b.work2 = 0;
+        requested(b) = pace(b) = 48;
+        fused(b) = fuse(b) = 0;
         b.baseAngle = b.angle;
     }
     advanceFrame(b);
-    if (b.work0 > 8) b.work0 = std::max(b.work0 - 4, 8);
+    if (pace(b) > 8) pace(b) = std::max(pace(b) - 4, 8);
     b.angle += 4;
     if (b.angle >= 1024) b.angle = 0;
     b.animFrame = 1;
-    if (b.work1 == 1) {
+    if (fused(b) == 1) {
         if (b.frame % 4 >= 2) b.animFrame = 0;
-        if (--b.work2 <= 0) {
+        if (--fuse(b) <= 0) {
             for (int32_t i = 0; i < 16; ++i) scaledShot(b, i % 2 == 0 ? 16 : 12, 64 * i, GREEN_BIG_ORB, FLASH);
             b.state = STATE_FINISHED;
             return;
         }
     } else if (spawnBlock[3] > 0) {
         // The detonation signal: stop and count down.
-        b.work1 = 1;
-        b.work2 = 20;
-        b.work0 = 0;
+        fused(b) = 1;
+        fuse(b) = 20;
+        pace(b) = 0;
     }
-    moveAt(b, b.baseAngle, b.work0);
+    moveAt(b, b.baseAngle, pace(b));
 }
 
 void growingWaveBar(GameObject& b, bool first) {
     if (first) {
-        b.work2 = b.angle;  // the size class
+        sizeClass(b) = b.angle;
         b.angle = 512;
-        b.work0 = 8;
-        b.work1 = 64;
-        b.work6 = 20;
+        barWidth(b) = 8;
+        barHeight(b) = 64;
+        growth(b) = 20;
         b.hitOffX = b.hitOffY = 0;
     }
-    b.hitHalfW = std::min(b.work0 * b.work6 / 100, 3);
-    b.hitHalfH = b.work1 * b.work6 / 100;
-    int32_t cap = b.work2 >= 1 && b.work2 <= 3 ? WAVE_CAPS[b.work2 - 1] : 150;
-    b.work6 = std::min(b.work6 + 4, cap);
+    b.hitHalfW = std::min(barWidth(b) * growth(b) / 100, 3);
+    b.hitHalfH = barHeight(b) * growth(b) / 100;
+    int32_t cap = sizeClass(b) >= 1 && sizeClass(b) <= 3 ? WAVE_CAPS[sizeClass(b) - 1] : 150;
+    growth(b) = std::min(growth(b) + 4, cap);
     moveAt(b, 512, b.speed);
     b.animFrame = 1;
 }
@@ -332,16 +361,16 @@ void growingWaveBar(GameObject& b, bool first) {
 void risingBurst(GameObject& b, bool first) {
     if (first) {
         b.speed = 24;
-        b.work1 = 10;
-        b.work2 = 0;
+        drift(b) = 10;
+        burstTime(b) = 0;
         b.baseAngle = 512;
     }
     advanceFrame(b);
     if (b.speed > 0 && b.frame % 2 == 0) --b.speed;
     if (b.speed <= 0) {
-        ++b.work2;
-        b.work1 = std::max(b.work1 - 1, 0);
-        if (b.work2 >= 20) {
+        ++burstTime(b);
+        drift(b) = std::max(drift(b) - 1, 0);
+        if (burstTime(b) >= 20) {
             for (int32_t heading = 0; heading < 1024; heading += 64) {
                 scaledShot(b, 25, heading, GREEN_BIG_ORB, FLASH);
                 scaledShot(b, 29, heading, GREEN_BIG_ORB, FLASH);
@@ -350,7 +379,7 @@ void risingBurst(GameObject& b, bool first) {
             return;
         }
     }
-    b.vx = -127 * b.work1;
+    b.vx = -127 * drift(b);
     b.vy = -127 * b.speed;
     moveOn(b);
     if (b.speed > 0) {
@@ -369,27 +398,27 @@ void aimingLineMember(GameObject& b, bool first) { formationMember(b, first, 3, 
 
 void homingPuffLayer(GameObject& b, bool first) {
     if (first) {
-        b.work0 = 0;
-        b.work5 = b.speed;
+        pace(b) = 0;
+        topSpeed(b) = b.speed;
     }
     advanceFrame(b);
     if (b.frame <= 24) turnToShip(b, 12);
     if (b.frame % 2 == 0) scaledShot(b, 0, b.angle, stage2::HOMING_PUFF, NO_FLASH);
-    if (b.work0 < b.work5) ++b.work0;
-    moveAt(b, b.angle, b.work0);
+    if (pace(b) < topSpeed(b)) ++pace(b);
+    moveAt(b, b.angle, pace(b));
     b.animFrame = 0;
 }
 
 void shrapnelFragment(GameObject& b, bool first) {
     if (first) {
-        b.work0 = b.angle % 10 * 10;       // drift
-        b.speed = 20 - b.work0 / 5;        // lift
+        sideDrift(b) = b.angle % 10 * 10;
+        b.speed = 20 - sideDrift(b) / 5;  // the lift
         b.baseAngle = b.angle < 100 ? 0 : 512;
         b.angle = 512;
     }
     advanceFrame(b);
     if (b.frame % 3 == 0) --b.speed;
-    b.vx = cosTable[b.baseAngle] * b.work0;
+    b.vx = cosTable[b.baseAngle] * sideDrift(b);
     b.vy = -127 * b.speed;
     moveOn(b);
     cycleEvery3(b, 4);
@@ -411,42 +440,42 @@ void rowBeam(GameObject& b, bool) {
 
 void spinningSaw(GameObject& b, bool first) {
     if (first) {
-        b.work0 = 40;
-        b.work1 = b.work2 = 0;
+        pace(b) = 40;
+        sawStep(b) = brakeTime(b) = 0;
         b.baseAngle = b.angle;
     }
     b.angle = (b.angle + 128) % 1024;
     // It crosses the screen, brakes at the left edge, then comes back at the ship.
-    if (b.work1 == 0 && b.x < -px(290)) b.work1 = 1;
-    if (b.work1 == 1) {
-        b.work0 = std::max(b.work0 - 2, 0);
-        if (++b.work2 >= 60) {
+    if (sawStep(b) == 0 && b.x < -px(290)) sawStep(b) = 1;
+    if (sawStep(b) == 1) {
+        pace(b) = std::max(pace(b) - 2, 0);
+        if (++brakeTime(b) >= 60) {
             b.baseAngle = headingToShip(b);
-            b.work1 = 2;
+            sawStep(b) = 2;
         }
-    } else if (b.work1 == 2) {
-        ++b.work0;
+    } else if (sawStep(b) == 2) {
+        ++pace(b);
     }
-    moveAt(b, b.baseAngle, b.work0);
+    moveAt(b, b.baseAngle, pace(b));
     b.animFrame = 0;
 }
 
 void fanDropper(GameObject& b, bool first) {
     if (first) {
         b.speed = 40;
-        b.work0 = 0;
-        bool oneWay = b.work3 != 0;  // the requested speed only picks the sweep
-        b.work4 = oneWay ? -128 : 128;
-        b.work1 = oneWay ? 40 : -40;
+        sweepAt(b) = 0;
+        bool oneWay = requested(b) != 0;  // the requested speed only picks the sweep
+        sweepStart(b) = oneWay ? -128 : 128;
+        sweepStep(b) = oneWay ? 40 : -40;
     }
     moveAt(b, b.angle, b.speed);
     advanceFrame(b);
     cycleEvery3(b, 4);
     if (b.frame % 6 == 0 && b.frame <= 24) {
         int32_t shot = b.frame / 6 - 1;
-        scaledShot(b, FAN_SPEEDS[shot], b.work4 + b.work0 + b.angle, BOLT, FLASH);
+        scaledShot(b, FAN_SPEEDS[shot], sweepStart(b) + sweepAt(b) + b.angle, BOLT, FLASH);
         if (shot < 3) {
-            b.work0 += b.work1;
+            sweepAt(b) += sweepStep(b);
         } else {
             b.state = STATE_FINISHED;
         }
@@ -456,23 +485,23 @@ void fanDropper(GameObject& b, bool first) {
 void curvingShot(GameObject& b, bool first) {
     if (first) {
         bool fromBelow = b.angle > 512;  // turns downward, toward smaller angles
-        b.work0 = fromBelow ? 1 : -1;
-        b.work1 = 5;
-        b.work2 = 512;
+        turnsDown(b) = fromBelow ? 1 : -1;
+        turnRate(b) = 5;
+        finalHeading(b) = 512;
         if (b.angle % 8 == 1) {
-            b.work1 = 6;
-            b.work2 = fromBelow ? 448 : 576;
+            turnRate(b) = 6;
+            finalHeading(b) = fromBelow ? 448 : 576;
         } else if (b.angle % 8 == 2) {
-            b.work1 = 4;
-            b.work2 = fromBelow ? 576 : 448;
+            turnRate(b) = 4;
+            finalHeading(b) = fromBelow ? 576 : 448;
         }
     }
-    if (b.work0 > 0) {
-        b.angle = std::max(b.angle - b.work1, b.work2);
+    if (turnsDown(b) > 0) {
+        b.angle = std::max(b.angle - turnRate(b), finalHeading(b));
     } else {
-        b.angle = std::min(b.angle + b.work1, b.work2);
+        b.angle = std::min(b.angle + turnRate(b), finalHeading(b));
     }
-    moveAt(b, b.angle, b.work3);
+    moveAt(b, b.angle, requested(b));
     advanceFrame(b);
     cycleEvery3(b, 4);
 }
@@ -480,12 +509,12 @@ void curvingShot(GameObject& b, bool first) {
 void growingLongBar(GameObject& b, bool first) {
     if (first) {
         b.angle = 512;
-        b.work6 = 10;
+        growth(b) = 10;
         b.hitOffX = b.hitOffY = 0;
     }
-    b.hitHalfW = 92 * b.work6 / 100;
-    b.hitHalfH = 7 * b.work6 / 100;
-    b.work6 = std::min(b.work6 + 4, 100);
+    b.hitHalfW = 92 * growth(b) / 100;
+    b.hitHalfH = 7 * growth(b) / 100;
+    growth(b) = std::min(growth(b) + 4, 100);
     moveAt(b, 512, b.speed);
     advanceFrame(b);
     cycleEvery3(b, 4);
@@ -493,11 +522,11 @@ void growingLongBar(GameObject& b, bool first) {
 
 void beamBlock(GameObject& b, bool first) {
     if (first) {
-        b.work6 = b.angle;  // size in percent
+        growth(b) = b.angle;
         b.animFrame = 0;
     }
-    b.hitHalfW = b.hitHalfH = 40 * b.work6 / 100;
-    b.x = spawnBlock[0] - px(b.work3);
+    b.hitHalfW = b.hitHalfH = 40 * growth(b) / 100;
+    b.x = spawnBlock[0] - px(requested(b));
     b.y = spawnBlock[1];
     advanceFrame(b);
     if (b.frame > 2) b.state = STATE_FINISHED;

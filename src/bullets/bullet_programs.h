@@ -4,8 +4,14 @@
 #pragma once
 
 #include "world/objects.h"
+#include "world/work.h"
 
 namespace zx {
+
+// The registers most bullet kinds use alike.
+constexpr Work<&GameObject::work0> pace;       // the speed it moves at, where that is not its speed
+constexpr Work<&GameObject::work3> requested;  // the speed it was fired with, before any scaling
+constexpr Work<&GameObject::work6> growth;     // its size in percent
 
 void heavyShell(GameObject& b, bool first);         // kind 8
 void laserEmitter(GameObject& b, bool first);       // kind 9

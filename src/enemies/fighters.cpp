@@ -1,6 +1,6 @@
 // Fighters: the light craft of most waves. They fly in, follow a short path, fire single shots
-// while approaching and leave. A step of the path lives in work0; a step begun in a frame acts from
-// the next frame on. Step conditions read the frame counter before it advances, fire patterns after.
+// while approaching and leave. A step of the path begun in a frame acts from the next frame on. Step
+// conditions read the frame counter before it advances, fire patterns after.
 #include "enemies/enemy_behaviours.h"
 #include "world/behaviour.h"
 #include "world/bullet_kinds.h"
@@ -14,60 +14,66 @@ namespace zx {
 
 namespace {
 
-// The vertical weave of kinds 5 and 10: work1 swings by work2 (+2 or -2). A param of 512 starts it
-// at the bottom of its swing.
+constexpr Work<&GameObject::work1> drift;       // weavers: the vertical drift
+constexpr Work<&GameObject::work2> swing;       // weavers: what the drift changes by
+constexpr Work<&GameObject::work1> turnStep;    // turning, swooping, climbing and diving fighters
+constexpr Work<&GameObject::work1> loop;        // looping fighter: its variant in LOOPS
+constexpr Work<&GameObject::work2> loopTarget;  // looping fighter: the heading it turns toward
+
+// The vertical weave of the weaving fighters: the drift swings by the swing (+2 or -2). A param of
+// 512 starts it at the bottom of its swing.
 void startWeave(GameObject& e) {
     bool fromBelow = e.baseAngle == 512;
-    e.work1 = fromBelow ? 30 : -30;
-    e.work2 = fromBelow ? -2 : 2;
+    drift(e) = fromBelow ? 30 : -30;
+    swing(e) = fromBelow ? -2 : 2;
 }
 
 void swingWeave(GameObject& e, int32_t low, int32_t high) {
-    e.work1 += e.work2;
-    if (e.work1 >= high) {
-        e.work2 = -2;
-    } else if (e.work1 <= low) {
-        e.work2 = 2;
+    drift(e) += swing(e);
+    if (drift(e) >= high) {
+        swing(e) = -2;
+    } else if (drift(e) <= low) {
+        swing(e) = 2;
     }
 }
 
 // Once a weaver breaks off it steers away from the ship's height.
-void weaveAway(GameObject& e) { e.work2 = e.y > ship().y ? 2 : -2; }
+void weaveAway(GameObject& e) { swing(e) = e.y > ship().y ? 2 : -2; }
 
-void weave(GameObject& e) { moveBy(e, -127 * e.speed, 127 * e.work1); }
+void weave(GameObject& e) { moveBy(e, -127 * e.speed, 127 * drift(e)); }
 
 // The turn step of kinds 6, 20 and 21 doubles once when the ship comes close.
 void sharpenTurnNearShip(GameObject& e) {
-    if (std::abs(e.work1) == 4 && shipNearer(e, 120)) e.work1 *= 2;
+    if (std::abs(turnStep(e)) == 4 && shipNearer(e, 120)) turnStep(e) *= 2;
 }
 
 void weavingFighterAct(GameObject& e) {
     int32_t toShip = headingToShip(e);
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         if (e.frame % 2 == 0) {
             slowDownTo(e, 10);
             swingWeave(e, -30, 30);
         }
         if (shipNearer(e, 120) || e.x < px(60)) {
-            e.work0 = 1;
+            step(e) = 1;
             weaveAway(e);
         }
     } else {
         weaveAway(e);
         if (e.frame % 4 == 0) {
             if (++e.speed >= 30) e.speed = 29;
-            e.work1 += e.work2;
+            drift(e) += swing(e);
         }
     }
     weave(e);
     advanceFrame(e);
     animateOnFrame(e, 4, 6);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(38), 2))
+    if (step(e) == 0 && firesNow(e, firePeriodA(38), 2))
         fireBullet(enemyBulletList, e.x, e.y, 30, toShip, BLUE_NEEDLE, 0);
 }
 
 void spawnedWeaverAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         if (e.frame % 2 == 0) {
             slowDownTo(e, 24);
             // The swing leans toward the ship's height.
@@ -75,13 +81,13 @@ void spawnedWeaverAct(GameObject& e) {
             swingWeave(e, above ? -10 : -30, above ? 30 : 10);
         }
         if (shipNearer(e, 80) || e.x < 0) {
-            e.work0 = 1;
+            step(e) = 1;
             weaveAway(e);
         }
     } else {
         weaveAway(e);
         if (e.frame % 4 == 0 && e.speed < 30) ++e.speed;
-        if (e.frame % 2 == 0) e.work1 += e.work2;
+        if (e.frame % 2 == 0) drift(e) += swing(e);
     }
     weave(e);
     advanceFrame(e);
@@ -90,23 +96,23 @@ void spawnedWeaverAct(GameObject& e) {
 
 // Turns toward the ship while it gathers speed, then dashes straight on.
 void heavyFighterAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         turnToShip(e, 5);
         if (e.frame % 3 == 0 && e.speed < 40) ++e.speed;
-        if (shipNearer(e, 120) || e.x < px(-80) || e.frame > 600) e.work0 = 1;
+        if (shipNearer(e, 120) || e.x < px(-80) || e.frame > 600) step(e) = 1;
     } else if (e.speed < 80) {
         ++e.speed;
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 0)) fireFromPoint(e, -14, 0, 45, e.angle, GREEN_BOLT);
+    if (step(e) == 0 && firesNow(e, firePeriodA(20), 0)) fireFromPoint(e, -14, 0, 45, e.angle, GREEN_BOLT);
 }
 
 // Flies in level, then bends away from its half of the screen until it flies straight up or down.
 void turningFighterAct(GameObject& e) {
     sharpenTurnNearShip(e);
-    bool turning = e.work1 > 0 ? e.baseAngle < 768 : e.baseAngle > 256;
-    if (e.x < px(320) && e.frame % 4 == 0 && turning) e.baseAngle += e.work1;
+    bool turning = turnStep(e) > 0 ? e.baseAngle < 768 : e.baseAngle > 256;
+    if (e.x < px(320) && e.frame % 4 == 0 && turning) e.baseAngle += turnStep(e);
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 4, 8);
@@ -143,25 +149,25 @@ bool passes(const GameObject& e, const LoopTurn& t) {
 }
 
 void loopingFighterAct(GameObject& e) {
-    const LoopVariant& v = LOOPS[e.work1];
-    switch (e.work0) {
+    const LoopVariant& v = LOOPS[loop(e)];
+    switch (step(e)) {
     case 0:
         if (passes(e, v.first)) {
-            e.work0 = 1;
-            e.work2 = v.first.target;
+            step(e) = 1;
+            loopTarget(e) = v.first.target;
         }
         break;
     case 1:
     case 3:
-        e.baseAngle = turnToward(e.work2, e.baseAngle, 8);
+        e.baseAngle = turnToward(loopTarget(e), e.baseAngle, 8);
         slowDownTo(e, 40);
-        if (std::abs(angleDiff(e.work2, e.baseAngle)) <= 4) ++e.work0;
+        if (std::abs(angleDiff(loopTarget(e), e.baseAngle)) <= 4) ++step(e);
         break;
     case 2:
         speedUpTo(e, 60);
         if (passes(e, v.second)) {
-            e.work0 = 3;
-            e.work2 = v.second.target;
+            step(e) = 3;
+            loopTarget(e) = v.second.target;
         }
         break;
     default:
@@ -171,23 +177,23 @@ void loopingFighterAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 3, 6);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(8), 2)) fireAtShip(e, 30, BLUE_NEEDLE);
+    if (step(e) == 0 && firesNow(e, firePeriodA(8), 2)) fireAtShip(e, 30, BLUE_NEEDLE);
 }
 
 // Fades in while it scatters slow shots ahead, then races off to the left.
 void fadingFighterAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         if (e.frame % 2 == 0) ++e.scale;
         if (e.scale >= 100) {
             e.scale = 100;
-            e.work0 = 1;
+            step(e) = 1;
         }
     } else {
         e.speed = std::min(e.speed + 2, 60);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.work0 == 0 && e.frame % 4 == 0) {
+    if (step(e) == 0 && e.frame % 4 == 0) {
         int32_t r1 = rand();
         int32_t r2 = rand();
         fireBullet(enemyBulletList, e.x, e.y, 6 + r2 % 4, 640 - r1 % 256, stage6::DELAYED_SHOT, 0);
@@ -196,24 +202,24 @@ void fadingFighterAct(GameObject& e) {
 
 // Swoops in braking, levels out heading left, then dashes.
 void swoopingFighterAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         if (e.baseAngle != 512) {
-            if (e.frame % 2 == 0) e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+            if (e.frame % 2 == 0) e.baseAngle = wrapAngle(e.baseAngle + turnStep(e));
             e.speed = std::max(e.speed - 4, 30);
         }
-        if (e.baseAngle == 512) e.work0 = 1;
+        if (e.baseAngle == 512) step(e) = 1;
     } else {
         speedUpTo(e, 90);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, GREEN_NEEDLE);
+    if (step(e) == 0 && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, GREEN_NEEDLE);
 }
 
 // Kinds 20 (climbing, turn -4 down to 640) and 21 (diving, turn +4 up to 384).
 void curvingFighterAct(GameObject& e) {
     sharpenTurnNearShip(e);
-    if (e.work1 < 0 ? e.baseAngle > 640 : e.baseAngle < 384) e.baseAngle += e.work1;
+    if (turnStep(e) < 0 ? e.baseAngle > 640 : e.baseAngle < 384) e.baseAngle += turnStep(e);
     if (e.frame % 2 == 0 && e.speed < 32) ++e.speed;
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
@@ -222,17 +228,17 @@ void curvingFighterAct(GameObject& e) {
 // Flies straight in, then hunts the ship whenever it is close or the fighter is past x = 40,
 // firing until it has built up speed.
 void huntingFighterAct(GameObject& e) {
-    if (shipNearer(e, 80) || e.x < px(40)) e.work0 = 1;
-    if (e.work0 == 1) {
+    if (shipNearer(e, 80) || e.x < px(40)) step(e) = 1;
+    if (step(e) == 1) {
         turnToShip(e, 4);
         if (e.frame % 4 == 0) ++e.speed;
-        if (e.speed > 36) e.work0 = 2;
-    } else if (e.work0 == 2 && e.frame % 4 == 0 && e.speed < 60) {
+        if (e.speed > 36) step(e) = 2;
+    } else if (step(e) == 2 && e.frame % 4 == 0 && e.speed < 60) {
         ++e.speed;
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
-    int32_t period = e.work0 == 0 ? firePeriodA(20) : e.work0 == 1 ? firePeriodA(30) : 0;
+    int32_t period = step(e) == 0 ? firePeriodA(20) : step(e) == 1 ? firePeriodA(30) : 0;
     if (period > 0 && firesNow(e, period, 2)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
 }
 
@@ -270,7 +276,7 @@ void turningFighter(GameObject& e) {
         [](GameObject& f) {
             startEnemy(f, {.hp = 60, .radius = 14, .speed = 20});
             f.baseAngle = 512;
-            f.work1 = f.y < 0 ? -4 : 4;
+            turnStep(f) = f.y < 0 ? -4 : 4;
         },
         turningFighterAct, SMALL_BURST);
 }
@@ -280,7 +286,7 @@ void loopingFighter(GameObject& e) {
         e,
         [](GameObject& f) {
             startEnemy(f, {.hp = 30, .radius = 16, .speed = 60});
-            f.work1 = loopVariant(f.baseAngle);
+            loop(f) = loopVariant(f.baseAngle);
         },
         loopingFighterAct, SMALL_BURST);
 }
@@ -300,7 +306,7 @@ void swoopingFighter(GameObject& e) {
         e,
         [](GameObject& f) {
             startEnemy(f, {.hp = 40, .radius = 14, .speed = 90});
-            f.work1 = f.baseAngle >= 512 ? -4 : 4;
+            turnStep(f) = f.baseAngle >= 512 ? -4 : 4;
         },
         swoopingFighterAct, SMALL_BURST);
 }
@@ -311,7 +317,7 @@ void climbingFighter(GameObject& e) {
         [](GameObject& f) {
             startEnemy(f, {.hp = 240, .radius = 16, .speed = 20});
             f.baseAngle = 768;
-            f.work1 = -4;
+            turnStep(f) = -4;
         },
         curvingFighterAct, SMALL_BURST);
 }
@@ -322,7 +328,7 @@ void divingFighter(GameObject& e) {
         [](GameObject& f) {
             startEnemy(f, {.hp = 240, .radius = 16, .speed = 20});
             f.baseAngle = 256;
-            f.work1 = 4;
+            turnStep(f) = 4;
         },
         curvingFighterAct, SMALL_BURST);
 }

@@ -1,8 +1,8 @@
 // Turret gunships and stop-and-go raiders: the medium enemies. A gunship's gun is sub-sprite 0,
 // turning toward the ship within an arc on the craft's left side while the hull steers on its own;
 // raiders cross the screen in legs, pause, fire and drop missiles, and withdraw when their time is
-// up or the stage moves on. The step lives in work0; a step begun in a frame acts from the next
-// frame on. Step conditions read the frame counter before it advances, fire patterns after.
+// up or the stage moves on. A step begun in a frame acts from the next frame on. Step conditions
+// read the frame counter before it advances, fire patterns after.
 #include "bosses/boss_kinds.h"
 #include "enemies/enemy_behaviours.h"
 #include "player/carriers.h"
@@ -18,6 +18,20 @@
 namespace zx {
 
 namespace {
+
+constexpr Work<&GameObject::work2> breakHeading;  // turret gunship: the heading it breaks away from
+constexpr Work<&GameObject::work3> backOffTime;   // turret gunship: frames spent backing off
+constexpr Work<&GameObject::work1> sweepsDown;    // sweeping gunship: +1 down, -1 up
+constexpr Work<&GameObject::work3> stationTime;   // light turret ship: frames spent holding station
+constexpr Work<&GameObject::work1> legDistance;   // raiders: flown in this leg
+constexpr Work<&GameObject::work2> pauseLeft;     // raiders: frames of the pause after a leg
+constexpr Work<&GameObject::work3> nextLeg;       // raiders: which of the three headings comes next
+constexpr Work<&GameObject::work4> volley;        // heavy raider: 0..10
+constexpr Work<&GameObject::work1> circlingTurn;  // twin-hull cruiser: turn of its heading per frame
+constexpr Work<&GameObject::work2> groundDrift;   // twin-hull cruiser: the drift left it sheds
+constexpr Work<&GameObject::work3> hullSwing;     // twin-hull cruiser: how far the hulls stand apart
+constexpr Work<&GameObject::work5> hullStep;      // twin-hull cruiser: what the swing changes by
+constexpr Work<&GameObject::work4> lean;          // twin-hull cruiser: toward the ship's height, 0..60
 
 // The gun (sub-sprite 0) turns by at most 4 per frame toward the ship as seen from (dx, dy) pixels
 // off the craft, never outside lo..hi.
@@ -57,25 +71,25 @@ void turretGunshipFly(GameObject& e, int32_t heading) {
     aimGun(e, -10, -15, 256, 768);
     flyHull(e);
     if (stageNumber == 1 && difficulty == EASY) return;
-    int32_t period = e.work0 == 0 ? firePeriodB(32) : e.work0 == 1 ? firePeriodB(25) : 0;
+    int32_t period = step(e) == 0 ? firePeriodB(32) : step(e) == 1 ? firePeriodB(25) : 0;
     if (period > 0 && firesNow(e, period, 0)) fireFromGun(e, 60, 40, HEAVY_BOLT);
 }
 
 void turretGunshipAct(GameObject& e) {
     int32_t heading = headingToShip(e);
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
         speedUpTo(e, 24, 2);
-        if (shipNearer(e, 120) || e.x < px(200)) e.work0 = 1;
+        if (shipNearer(e, 120) || e.x < px(200)) step(e) = 1;
         break;
     case 1:
         // It backs off: the speed runs down to -4.
         slowDownTo(e, -4, 2);
-        e.work2 = e.baseAngle;
-        if (++e.work3 > 120) e.work0 = 2;
+        breakHeading(e) = e.baseAngle;
+        if (++backOffTime(e) > 120) step(e) = 2;
         break;
     default:
-        heading = wrapAngle(e.work2 + 512);
+        heading = wrapAngle(breakHeading(e) + 512);
         speedUpTo(e, 30, 2);
         break;
     }
@@ -83,10 +97,10 @@ void turretGunshipAct(GameObject& e) {
 }
 
 // Kind 4's course while it sweeps in: in from the right on a slant, a sharp turn toward its far
-// side, then a heading set by how far it still is from the ship. work1 is +1 for a craft that came
-// in above the middle (it turns down), -1 for one from below.
+// side, then a heading set by how far it still is from the ship. It sweeps down (+1) when it came
+// in above the middle, up (-1) from below.
 int32_t sweepCourse(const GameObject& e) {
-    bool down = e.work1 > 0;
+    bool down = sweepsDown(e) > 0;
     if (e.x >= px(320)) return down ? 448 : 576;
     if (e.x > px(280)) return down ? 256 : 768;
     int32_t d = (e.x - ship().x) / ONE_PIXEL - 80;
@@ -97,13 +111,13 @@ int32_t sweepCourse(const GameObject& e) {
 }
 
 bool sweptPast(const GameObject& e) {
-    if (e.work1 > 0) return e.y > px(160) || e.y > ship().y + px(160);
+    if (sweepsDown(e) > 0) return e.y > px(160) || e.y > ship().y + px(160);
     return e.y < px(-160) || e.y < ship().y - px(160);
 }
 
 void sweepingGunshipAct(GameObject& e) {
     int32_t heading;
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         heading = sweepCourse(e);
         if (e.frame % 4 == 0) {
             if (heading >= 128 && heading <= 896) {
@@ -113,9 +127,9 @@ void sweepingGunshipAct(GameObject& e) {
                 speedUpTo(e, 32);
             }
         }
-        if (sweptPast(e)) e.work0 = 1;
+        if (sweptPast(e)) step(e) = 1;
     } else {
-        heading = e.work1 > 0 ? 448 : 576;
+        heading = sweepsDown(e) > 0 ? 448 : 576;
         speedUpTo(e, 45, 4);
     }
     turretGunshipFly(e, heading);
@@ -130,17 +144,17 @@ int32_t stationSpeed(const GameObject& e) {
 
 void lightTurretShipAct(GameObject& e) {
     int32_t heading = 512;
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
         if (e.x < px(120) && --e.speed < 0) {
             e.speed = 0;
             e.baseAngle = heading = 0;
-            e.work3 = 0;
-            e.work0 = 1;
+            stationTime(e) = 0;
+            step(e) = 1;
         }
         break;
     case 1: {
-        if (++e.work3 > 200) e.work0 = 2;
+        if (++stationTime(e) > 200) step(e) = 2;
         int32_t stationX = std::min(ship().x + px(480), px(200));
         heading = angleTo(e.x, e.y, stationX, ship().y);
         if (e.frame % 2 == 0) {
@@ -157,11 +171,11 @@ void lightTurretShipAct(GameObject& e) {
     aimGun(e, -2, -17, 448, 576);
     flyHull(e);
     int32_t beat = e.frame % firePeriodB(18);
-    if (e.work0 == 1 && (beat == 2 || beat == 4 || beat == 6)) fireFromGun(e, 50, 29, NEEDLE);
+    if (step(e) == 1 && (beat == 2 || beat == 4 || beat == 6)) fireFromGun(e, 50, 29, NEEDLE);
 }
 
-// The stop-and-go raiders: work1 the distance flown in this leg, work2 the pause left, work3 which
-// of the three new headings comes next.
+// The stop-and-go raiders: the distance flown in this leg, the pause left, and which of the three
+// new headings comes next.
 struct RaiderModel {
     int32_t slowEvery;      // frames between slowing steps while raiding
     int32_t legSpeed;       // at the start of a leg
@@ -178,8 +192,8 @@ constexpr int32_t LEG_PAUSE = 20;
 // the ship or the craft is, then one straight up or down.
 int32_t nextLegHeading(GameObject& e) {
     bool shipAbove = headingToShip(e) >= 512;
-    int32_t choice = e.work3;
-    e.work3 = (e.work3 + 1) % 3;
+    int32_t choice = nextLeg(e);
+    nextLeg(e) = (nextLeg(e) + 1) % 3;
     if (choice == 2) return shipAbove ? 768 : 256;
     bool back = choice == 0 ? ship().x < e.x : e.x > px(320);
     if (shipAbove) return back ? 640 : 896;
@@ -191,32 +205,32 @@ bool raiderCalledOff(const GameObject& e, const RaiderModel& m) {
 }
 
 void raid(GameObject& e, const RaiderModel& m) {
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
-        if (e.work2 > 0) {
-            if (--e.work2 == 0 && e.speed == 0) {
-                e.work1 = 0;
+        if (pauseLeft(e) > 0) {
+            if (--pauseLeft(e) == 0 && e.speed == 0) {
+                legDistance(e) = 0;
                 e.speed = m.legSpeed;
                 e.baseAngle = nextLegHeading(e);
             }
         } else if (e.frame % m.slowEvery == 0) {
             slowDownTo(e, 12);
         }
-        e.work1 += 127 * e.speed;
-        if (e.work1 > LEG_LENGTH) {
-            e.work1 = 0;
+        legDistance(e) += 127 * e.speed;
+        if (legDistance(e) > LEG_LENGTH) {
+            legDistance(e) = 0;
             e.speed = 0;
-            e.work2 = LEG_PAUSE;
+            pauseLeft(e) = LEG_PAUSE;
         }
-        if (raiderCalledOff(e, m)) e.work0 = 1;
+        if (raiderCalledOff(e, m)) step(e) = 1;
         break;
     case 1:
         // A pause runs out before the craft turns to leave.
-        if (e.work2 > 0) {
-            --e.work2;
+        if (pauseLeft(e) > 0) {
+            --pauseLeft(e);
         } else if (slowDownTo(e, 0, m.withdrawSlowEvery)) {
             e.baseAngle = 512;
-            e.work0 = 2;
+            step(e) = 2;
         }
         break;
     default:
@@ -249,20 +263,20 @@ void dropMissiles(const GameObject& e, Window inWindow) {
 void raiderAct(GameObject& e) {
     raid(e, RAIDER);
     flyRaider(e);
-    if (e.work0 != 0) return;
+    if (step(e) != 0) return;
     fireRaiderGuns(e);
     dropMissiles(e, [](int32_t t) { return t > 40; });
 }
 
 void brakingRaiderAct(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
-        if (slowDownTo(e, 12, 2)) e.work0 = 1;
+        if (slowDownTo(e, 12, 2)) step(e) = 1;
         break;
     case 1:
         if (slowDownTo(e, 0, 2)) {
             e.baseAngle = 512;
-            e.work0 = 2;
+            step(e) = 2;
         }
         break;
     default:
@@ -270,12 +284,12 @@ void brakingRaiderAct(GameObject& e) {
         break;
     }
     flyRaider(e);
-    if (e.work0 == 2) return;
+    if (step(e) == 2) return;
     fireRaiderGuns(e);
     dropMissiles(e, [](int32_t t) { return t < 200; });
 }
 
-// Fans of five, on volleys 0..5 of every eleven (work4), from alternate sides of its bow.
+// Fans of five, on volleys 0..5 of every eleven, from alternate sides of its bow.
 constexpr int32_t FAN_HEADINGS[5] = {448, 480, 512, 544, 576};
 constexpr int32_t FAN_SPEEDS[5] = {30, 31, 32, 31, 30};
 
@@ -283,54 +297,54 @@ void heavyRaiderAct(GameObject& e) {
     raid(e, HEAVY_RAIDER);
     flyRaider(e);
     if (e.frame % 3 == 0) e.partFrame[0] ^= 1;
-    if (e.work0 != 0 || !firesNow(e, firePeriodA(40), 0)) return;
-    if (e.work4 <= 5) {
-        int32_t side = e.work4 % 2 == 1 ? 36 : -36;
+    if (step(e) != 0 || !firesNow(e, firePeriodA(40), 0)) return;
+    if (volley(e) <= 5) {
+        int32_t side = volley(e) % 2 == 1 ? 36 : -36;
         for (int i = 0; i < 5; ++i) fireFromPoint(e, -40, side, FAN_SPEEDS[i], FAN_HEADINGS[i], BOLT);
     }
-    e.work4 = (e.work4 + 1) % 11;
+    volley(e) = (volley(e) + 1) % 11;
 }
 
-// Kind 28 of stage 6: two hulls swinging apart and together (work3, step work5) about a craft that
-// circles (turn work1), leaning into its climb toward the ship's height (work4) while it drifts
-// left (work2), then brakes and rams at the ship.
+// Kind 28 of stage 6: two hulls swinging apart and together about a craft that circles, leaning
+// into its climb toward the ship's height while it sheds its drift to the left, then brakes and
+// rams at the ship.
 void swingHulls(GameObject& e) {
-    e.work3 += e.work5;
-    if (e.work3 > px(8)) {
-        e.work5 = -std::abs(e.work5);
-    } else if (e.work3 < -px(8)) {
-        e.work5 = std::abs(e.work5);
+    hullSwing(e) += hullStep(e);
+    if (hullSwing(e) > px(8)) {
+        hullStep(e) = -std::abs(hullStep(e));
+    } else if (hullSwing(e) < -px(8)) {
+        hullStep(e) = std::abs(hullStep(e));
     }
-    e.partDx[0] = -e.work3 - px(38);
-    e.partDx[1] = e.work3 + px(38);
+    e.partDx[0] = -hullSwing(e) - px(38);
+    e.partDx[1] = hullSwing(e) + px(38);
 }
 
 void circleCruiser(GameObject& e) {
-    int32_t h = e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+    int32_t h = e.baseAngle = wrapAngle(e.baseAngle + circlingTurn(e));
     e.vx = cosTable[h] * e.speed / 4;
     bool towardShip = ship().y < e.y ? h > 512 : ship().y > e.y && h > 0 && h < 512;
-    e.work4 = towardShip ? std::min(e.work4 + 2, 60) : std::max(e.work4 - 2, 0);
-    e.vy = (e.work4 + 30) * e.speed / 30 * sinTable[h];
-    e.x += e.vx - e.work2;
+    lean(e) = towardShip ? std::min(lean(e) + 2, 60) : std::max(lean(e) - 2, 0);
+    e.vy = (lean(e) + 30) * e.speed / 30 * sinTable[h];
+    e.x += e.vx - groundDrift(e);
     e.y += e.vy;
 }
 
 void twinHullCruiserAct(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
         circleCruiser(e);
-        if (e.x < px(280)) e.work0 = 1;
+        if (e.x < px(280)) step(e) = 1;
         break;
     case 1:
         circleCruiser(e);
-        e.work2 = std::max(e.work2 - 16, 0);
-        if (e.frame > 360) e.work0 = 2;
+        groundDrift(e) = std::max(groundDrift(e) - 16, 0);
+        if (e.frame > 360) step(e) = 2;
         break;
     case 2:
         slowDownTo(e, 0, 2);
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 4);
         moveAlong(e, e.baseAngle);
-        if (e.speed == 0) e.work0 = 3;
+        if (e.speed == 0) step(e) = 3;
         break;
     default:
         speedUpTo(e, 30, 2);
@@ -341,7 +355,7 @@ void twinHullCruiserAct(GameObject& e) {
     swingHulls(e);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (e.work0 <= 1 && firesNow(e, firePeriodA(16), 0)) {
+    if (step(e) <= 1 && firesNow(e, firePeriodA(16), 0)) {
         fireBullet(enemyBulletList, e.x + e.partDx[0] - px(26), e.y + e.partDy[0] - px(20), 48, 512, VIOLET_HEAVY_BOLT,
                    0);
     }
@@ -349,7 +363,7 @@ void twinHullCruiserAct(GameObject& e) {
 
 // 31 frames: the hulls swing wildly as it sinks and burns, then both blow apart.
 void twinHullCruiserDeath(GameObject& e) {
-    if (++e.phase == 1) e.work5 *= 8;
+    if (++e.phase == 1) hullStep(e) *= 8;
     swingHulls(e);
     e.y += ONE_PIXEL / 2;
     if (e.phase % 4 == 0) e.animFrame = (e.animFrame + 1) % 4;
@@ -385,7 +399,7 @@ void sweepingGunship(GameObject& e) {
         e,
         [](GameObject& f) {
             startTurretGunship(f, 30, false);
-            f.work1 = f.y < 0 ? 1 : -1;
+            sweepsDown(f) = f.y < 0 ? 1 : -1;
         },
         sweepingGunshipAct, LARGE_BURST);
 }
@@ -435,9 +449,9 @@ void twinHullCruiser(GameObject& e) {
         [](GameObject& f) {
             startEnemy(f, {.hp = 1000, .speed = 6});
             setHitBox(f, {56, 21, -3, -5});
-            f.work1 = f.y < 0 ? 8 : -8;
-            f.work2 = 1024;
-            f.work5 = 256;
+            circlingTurn(f) = f.y < 0 ? 8 : -8;
+            groundDrift(f) = 1024;
+            hullStep(f) = 256;
             setPart(f, 0, 28, 0, 512, -38, 0);
             setPart(f, 1, 28, 1, 512, 38, 0);
         },

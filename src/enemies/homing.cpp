@@ -1,7 +1,7 @@
 // Homing craft, missiles and dashers: they steer by the ship's position. Most run three steps:
 // approach (braking while they turn toward the ship, often biased so that they keep heading left),
-// aim or hover, then dash or leave. The step lives in work0; a step begun in a frame acts from the
-// next frame on. Step conditions read the frame counter before it advances, fire patterns after.
+// aim or hover, then dash or leave. A step begun in a frame acts from the next frame on. Step
+// conditions read the frame counter before it advances, fire patterns after.
 #include "enemies/enemy_behaviours.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
@@ -16,42 +16,48 @@ namespace zx {
 
 namespace {
 
+constexpr Work<&GameObject::work1> spin;          // dasher, recoiling craft: turn of the sprite per frame
+constexpr Work<&GameObject::work2> aimTime;       // dasher: frames spent aiming
+constexpr Work<&GameObject::work1> circlingTurn;  // circling spinner: turn of its heading per frame
+constexpr Work<&GameObject::work3> rotorSwing;    // homing craft: turn of its rotor per frame
+constexpr Work<&GameObject::work3> spread;        // fan aimer: the half-width of its fan
+
 void spinningDasherAct(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
-        e.work1 = 16;
+        spin(e) = 16;
         if (slowDownTo(e, 0, 2)) {
-            e.work2 = 0;
-            e.work0 = 1;
+            aimTime(e) = 0;
+            step(e) = 1;
         }
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
         break;
     case 1:
-        if (++e.work2 > 40) {
-            e.work1 = 32;
+        if (++aimTime(e) > 40) {
+            spin(e) = 32;
             e.baseAngle = headingToShip(e);
-            e.work0 = 2;
+            step(e) = 2;
         }
         break;
     default:
         e.speed = std::min(e.speed + 4, 120);
         break;
     }
-    e.angle = wrapAngle(e.angle + e.work1);
+    e.angle = wrapAngle(e.angle + spin(e));
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.work0 == 1 && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, RAMPING_STAR);
+    if (step(e) == 1 && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, RAMPING_STAR);
 }
 
 // Stage 1's kind 13: dives at the ship, then wanders after it on a fresh random draw every frame
 // while it fires ahead, then gives chase. Sub-sprite 1 of its spinning rotor swings up and down.
 void homingCraftAct(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
         e.speed -= 4;
         if (e.speed < 20) {
             e.speed = 20;
-            e.work0 = 1;
+            step(e) = 1;
         }
         e.baseAngle = turnToward(headingToShip(e), e.baseAngle, 3);
         break;
@@ -59,7 +65,7 @@ void homingCraftAct(GameObject& e) {
         int32_t wander = wrapAngle(headingToShip(e) + rand() % 128 - 64);
         speedUpTo(e, 24, 2);
         e.baseAngle = turnToward(biasedHeading(wander, 2), e.baseAngle, 3);
-        if (e.frame > 80) e.work0 = 2;
+        if (e.frame > 80) step(e) = 2;
         break;
     }
     default:
@@ -70,21 +76,21 @@ void homingCraftAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     if (e.frame % 3 == 0) e.partFrame[0] = e.partFrame[0] == 2 ? 3 : 2;
-    e.partAngle[1] += e.work3;
+    e.partAngle[1] += rotorSwing(e);
     if (e.partAngle[1] >= 768) {
-        e.work3 = -32;
+        rotorSwing(e) = -32;
     } else if (e.partAngle[1] <= 448) {
-        e.work3 = 16;
+        rotorSwing(e) = 16;
     }
-    if (e.work0 == 1 && difficulty != EASY && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) {
+    if (step(e) == 1 && difficulty != EASY && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) {
         fireBullet(enemyBulletList, e.x - px(21), e.y - px(21), 35, 512, BLUE_NEEDLE, 0);
     }
 }
 
 // Stage 4's kind 13: a mine left by a bomb, drifting left ever faster.
 void mineAct(GameObject& e) {
-    if (e.work0 == 0) {
-        if (speedUpTo(e, 25, 2)) e.work0 = 1;
+    if (step(e) == 0) {
+        if (speedUpTo(e, 25, 2)) step(e) = 1;
     } else if (e.frame > 320) {
         speedUpTo(e, 50, 4);
     }
@@ -103,10 +109,10 @@ void mineDeath(GameObject& e) {
 
 // Stage 4's kind 16: dropped by a pod, it gathers speed, homes for a while, then flies on.
 void podMissileAct(GameObject& e) {
-    if (e.work0 < 2 && e.frame > 320) e.work0 = 2;
-    switch (e.work0) {
+    if (step(e) < 2 && e.frame > 320) step(e) = 2;
+    switch (step(e)) {
     case 0:
-        if (e.frame % 2 == 0 && ++e.speed >= 25) e.work0 = 1;
+        if (e.frame % 2 == 0 && ++e.speed >= 25) step(e) = 1;
         break;
     case 1:
         turnToShip(e, 6);
@@ -122,14 +128,14 @@ void podMissileAct(GameObject& e) {
 
 // Stage 6's kind 17: brakes toward the ship, circles firing a turning cross, then leaves left.
 void circlingSpinnerAct(GameObject& e) {
-    if (e.work0 == 1 && e.frame > 240) e.work0 = 2;
-    switch (e.work0) {
+    if (step(e) == 1 && e.frame > 240) step(e) = 2;
+    switch (step(e)) {
     case 0:
         brakeTowardShip(e);
         break;
     case 1:
         speedUpTo(e, 30, 4);
-        e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+        e.baseAngle = wrapAngle(e.baseAngle + circlingTurn(e));
         break;
     default:
         speedUpTo(e, 60, 4);
@@ -141,7 +147,7 @@ void circlingSpinnerAct(GameObject& e) {
     e.x -= px(1);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (e.work0 == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodE(8), 0)) {
+    if (step(e) == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodE(8), 0)) {
         for (int32_t turn : {-256, 0, 256, -512})
             fireBullet(enemyBulletList, e.x, e.y, 50, e.angle + turn, RAMPING_STAR, 0);
     }
@@ -149,32 +155,32 @@ void circlingSpinnerAct(GameObject& e) {
 
 // Kind 23: creeps toward the ship firing three-shot spreads, then dashes on.
 void creepingGunshipAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         turnToShip(e, 5);
         speedUpTo(e, 24, 3);
-        if (e.frame > 150) e.work0 = 1;
+        if (e.frame > 150) step(e) = 1;
     } else {
         speedUpTo(e, 50);
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(25), 0)) {
+    if (step(e) == 0 && firesNow(e, firePeriodA(25), 0)) {
         for (int32_t spread : {-8, 0, 8}) fireFromPoint(e, -14, 0, 27, e.angle + spread, GREEN_BOLT);
     }
 }
 
 // Kind 24: homes while it gathers speed, firing ahead, then flies straight on.
 void seekerAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         turnToShip(e, 4);
-        if (e.frame % 4 == 0 && ++e.speed > 32) e.work0 = 1;
+        if (e.frame % 4 == 0 && ++e.speed > 32) step(e) = 1;
     } else {
         speedUpTo(e, 60, 4);
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
     animateOnFrame(e, 4, 2);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(36), 0)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
+    if (step(e) == 0 && firesNow(e, firePeriodA(36), 0)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
 }
 
 // Kind 25: the homing missiles of stages 3 and 5.
@@ -215,11 +221,11 @@ void homingMissile(GameObject& e, const MissileModel& m) {
 
 // Stage 3's kind 27: falls, stops, and drops at the ship ever faster.
 void droppingBombAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         if (e.frame % 3 == 0 && --e.speed <= 0) {
             e.speed = 0;
             e.baseAngle = headingToShip(e);
-            e.work0 = 1;
+            step(e) = 1;
         }
     } else if (e.frame % 2 == 0) {
         ++e.speed;
@@ -232,32 +238,32 @@ void droppingBombAct(GameObject& e) {
 // Stage 6's kind 27: homes slowly, then speeds off; once damaged below 150 it turns back right,
 // spinning ever faster, and fires rapidly while it is still slow.
 void recoilingCraftAct(GameObject& e) {
-    if (e.work0 < 2 && e.hp < 150) {
-        e.work0 = 2;
+    if (step(e) < 2 && e.hp < 150) {
+        step(e) = 2;
         e.baseAngle = 0;
-        e.work1 = 16;
+        spin(e) = 16;
         e.speed = 0;
     } else {
-        switch (e.work0) {
+        switch (step(e)) {
         case 0:
             e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 2);
             slowDownTo(e, 2, 2);
-            if (e.frame > 160) e.work0 = 1;
+            if (e.frame > 160) step(e) = 1;
             break;
         case 1:
             speedUpTo(e, 60, 4);
             break;
         default:
             speedUpTo(e, 60);
-            e.angle = wrapAngle(e.angle + e.work1);
-            if (e.frame % 3 == 0) ++e.work1;
+            e.angle = wrapAngle(e.angle + spin(e));
+            if (e.frame % 3 == 0) ++spin(e);
             break;
         }
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    int32_t period = e.work0 == 0 ? firePeriodA(40) : e.work0 == 2 && e.speed <= 7 ? firePeriodA(8) : 0;
+    int32_t period = step(e) == 0 ? firePeriodA(40) : step(e) == 2 && e.speed <= 7 ? firePeriodA(8) : 0;
     if (period > 0 && firesNow(e, period, 0)) fireAtShip(e, 21, VIOLET_NEEDLE);
 }
 
@@ -265,7 +271,7 @@ void recoilingCraftAct(GameObject& e) {
 void recoilingCraftDeath(GameObject& e) {
     if (e.phase == 0) burstAt(e.x, e.y, SPARK_BURST);
     ++e.phase;
-    e.angle = wrapAngle(e.angle + e.work1);
+    e.angle = wrapAngle(e.angle + spin(e));
     e.x += px(1);
     if (e.phase % 2 == 0) {
         e.animFrame = (e.animFrame + 1) % 4;
@@ -276,10 +282,10 @@ void recoilingCraftDeath(GameObject& e) {
 
 // Stage 3's kind 28: rises, stops to fire slow shots to the left, rises again.
 void risingPodAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         if (e.frame % 3 == 0 && --e.speed <= 0) {
             e.speed = 0;
-            e.work0 = 1;
+            step(e) = 1;
         }
     } else if (e.frame % 3 == 0) {
         ++e.speed;
@@ -287,7 +293,7 @@ void risingPodAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (e.work0 == 1 && firesNow(e, firePeriodA(36), 0)) {
+    if (step(e) == 1 && firesNow(e, firePeriodA(36), 0)) {
         fireBulletWide(enemyBulletList, e.x, e.y + px(12), 30, 512, stage3::WAITING_HUNTER, 0);
     }
 }
@@ -295,17 +301,17 @@ void risingPodAct(GameObject& e) {
 // Kind 30: fades in braking and turning its nose to the ship, then fans shots that narrow and
 // slow as it aims, and races off along its last aim.
 void fanAimerAct(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
         turnToShip(e, 8);
         e.scale = std::min(e.scale + 2, 100);
-        if (slowDownTo(e, 0)) e.work0 = 1;
+        if (slowDownTo(e, 0)) step(e) = 1;
         break;
     case 1:
         turnToShip(e, 8);
         e.baseAngle = e.angle;
-        e.work3 -= 8;
-        if (e.work3 <= 16) e.work0 = 2;
+        spread(e) -= 8;
+        if (spread(e) <= 16) step(e) = 2;
         break;
     default:
         ++e.speed;
@@ -313,9 +319,10 @@ void fanAimerAct(GameObject& e) {
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.work0 == 1 && firesNow(e, firePeriodE(8), 0)) {
-        int32_t speed = (e.work3 + 80) * 24 / 160;
-        for (int32_t spread : {e.work3, 0, -e.work3}) fireFromPoint(e, -13, 0, speed, e.angle + spread, VIOLET_NEEDLE);
+    if (step(e) == 1 && firesNow(e, firePeriodE(8), 0)) {
+        int32_t speed = (spread(e) + 80) * 24 / 160;
+        for (int32_t turn : {spread(e), 0, -spread(e)})
+            fireFromPoint(e, -13, 0, speed, e.angle + turn, VIOLET_NEEDLE);
     }
 }
 
@@ -337,7 +344,7 @@ void homingCraft(GameObject& e) {
             setPart(f, 0, 13, 2, 512, 0, 0);
             setPart(f, 1, 13, 0, 512, -5, -18);
             setPart(f, 2, 13, 1, 512, -5, -18);
-            f.work3 = 8;
+            rotorSwing(f) = 8;
         },
         homingCraftAct, LARGE_BURST);
 }
@@ -369,7 +376,7 @@ void circlingSpinner(GameObject& e) {
         e,
         [](GameObject& f) {
             startEnemy(f, {.hp = 480, .radius = 27, .speed = 80});
-            f.work1 = f.y <= 0 ? -16 : 16;
+            circlingTurn(f) = f.y <= 0 ? -16 : 16;
         },
         circlingSpinnerAct, LARGE_SPARK_BURST);
 }
@@ -425,7 +432,7 @@ void fanAimer(GameObject& e) {
         e,
         [](GameObject& f) {
             startEnemy(f, {.hp = 100, .radius = 14, .speed = 28, .scale = 50});
-            f.work3 = 160;
+            spread(f) = 160;
         },
         fanAimerAct, SPARK_BURST);
 }

@@ -18,6 +18,12 @@ namespace zx {
 
 namespace {
 
+constexpr Work<&GameObject::work1> circlingTurn;  // circling launcher
+constexpr Work<&GameObject::work2> groundDrift;   // circling launcher: the drift it sheds
+constexpr Work<&GameObject::work4> lean;          // circling launcher: toward the ship's height, 0..30
+constexpr Work<&GameObject::work5> heldLane;      // circling launcher: the lane it holds shut
+constexpr Work<&GameObject::work1> sideRate;      // gunner, falling bomb, rock: the sideways rate
+
 // Invisible and out of reach: at scale 10 they can neither be shot nor touch the ship. Their work
 // is done on their first active updates, and then they vanish without a trace.
 constexpr EnemyStart SPAWNER{.hp = 240, .radius = 64, .speed = 30, .scale = 10};
@@ -72,19 +78,18 @@ void swoopStreamAct(GameObject& e) {
     if (released >= (e.baseAngle == 0 ? 5 : 10)) beginDeath(e);
 }
 
-// Circles the field launching fighters while it holds its lane (work5, 1..3) shut. work1 is its
-// circling turn, work2 the drift with the ground that it sheds, work4 how far it leans toward the
-// ship's height.
+// Circles the field launching fighters while it holds its lane (1..3) shut, shedding its drift with
+// the ground and leaning toward the ship's height.
 void circlingLauncherAct(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case 0:
         brakeTowardShip(e);
         break;
     case 1:
         speedUpTo(e, 20, 4);
-        e.work2 = std::max(e.work2 - 8, 0);
-        e.baseAngle = wrapAngle(e.baseAngle + e.work1);
-        if (e.frame > 640) e.work0 = 2;
+        groundDrift(e) = std::max(groundDrift(e) - 8, 0);
+        e.baseAngle = wrapAngle(e.baseAngle + circlingTurn(e));
+        if (e.frame > 640) step(e) = 2;
         break;
     default:
         speedUpTo(e, 60, 4);
@@ -93,14 +98,14 @@ void circlingLauncherAct(GameObject& e) {
     }
     int32_t sine = sinTable[e.baseAngle];
     bool towardShip = (sine > 0 && ship().y > e.y) || (sine < 0 && ship().y < e.y);
-    e.work4 = towardShip ? std::min(e.work4 + 1, 30) : std::max(e.work4 - 1, 0);
+    lean(e) = towardShip ? std::min(lean(e) + 1, 30) : std::max(lean(e) - 1, 0);
     e.vx = cosTable[e.baseAngle] * e.speed;
-    e.vy = (e.work4 + 30) * e.speed / 30 * sine;
-    e.x += e.vx - e.work2;
+    e.vy = (lean(e) + 30) * e.speed / 30 * sine;
+    e.x += e.vx - groundDrift(e);
     e.y += e.vy;
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (e.work0 == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0))
+    if (step(e) == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0))
         releaseEnemy(e, stage6::FADING_FIGHTER, 0, 0, 512);
 }
 
@@ -118,12 +123,12 @@ void startDropIn(GameObject& e, const EnemyStart& s) {
 
 constexpr EnemyStart DROP_IN{.timer = 30, .points = 320, .keepsHp = true};
 
-// Slows while it comes in, then speeds off once past the middle (work0: 0 arriving, 1 leaving),
+// Slows while it comes in, then speeds off once past the middle (step 0 arriving, 1 leaving),
 // dropping bombs all the way.
 void bomberAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         slowDownTo(e, 15, 8);
-        if (e.x > 0) e.work0 = 1;
+        if (e.x > 0) step(e) = 1;
     } else {
         speedUpTo(e, 50, 4);
     }
@@ -133,18 +138,18 @@ void bomberAct(GameObject& e) {
     if (firesNow(e, firePeriodA(48), 0)) releaseEnemy(e, stage5::FALLING_BOMB, 15, 5, 512);
 }
 
-// Dives toward the ship's height at a rate fixed at the start (work1), brakes past x = 80, and sprays
-// a fan from both guns while it hangs nearly still before flying back left (work0: 0 in, 1 back).
+// Dives toward the ship's height at a rate fixed at the start, brakes past x = 80, and sprays a fan
+// from both guns while it hangs nearly still before flying back left (step 0 in, 1 back).
 void sweepingGunnerAct(GameObject& e) {
-    if (e.work0 == 0) {
-        if (e.x > px(80)) e.work0 = 1;
+    if (step(e) == 0) {
+        if (e.x > px(80)) step(e) = 1;
     } else if (e.frame % 2 == 0) {
         slowDownTo(e, -40);
     }
-    moveBy(e, 127 * e.speed, 127 * e.work1);
+    moveBy(e, 127 * e.speed, 127 * sideRate(e));
     advanceFrame(e);
     if (e.frame % 4 == 0) {
-        if (e.work0 == 0) {
+        if (step(e) == 0) {
             e.animFrame = (e.animFrame + 1) % 2;
         } else {
             e.animFrame = e.animFrame == 5 ? 6 : 5;
@@ -160,24 +165,24 @@ void sweepingGunnerAct(GameObject& e) {
     }
 }
 
-// Grows in tilting, then drifts right while it falls ever faster; work1 is its horizontal rate.
+// Grows in tilting, then drifts right at its side rate while it falls ever faster.
 void fallingBombAct(GameObject& e) {
     e.scale = std::min(e.scale + 10, 100);
     e.angle = std::min(e.angle + 1, 128);
     if (e.scale == 100) {
         if (e.frame % 2 == 0) --e.speed;
-        moveBy(e, 127 * e.work1, -127 * e.speed);
+        moveBy(e, 127 * sideRate(e), -127 * e.speed);
     }
     advanceFrame(e);
     e.animFrame = 0;
 }
 
-// Thrown up, then falling, sideways at work1 along its heading, and left with the ground at twice
-// its pace.
+// Thrown up, then falling, sideways at its side rate along its heading, and left with the ground at
+// twice its pace.
 void rockAct(GameObject& e) {
     e.scale = std::min(e.scale + 20, 100);
     e.speed -= 2;
-    moveBy(e, cosTable[e.baseAngle] * e.work1, -127 * e.speed);
+    moveBy(e, cosTable[e.baseAngle] * sideRate(e), -127 * e.speed);
     e.x -= 2 * scrollSpeed;
     advanceFrame(e);
     animateOnFrame(e, 3, 4);
@@ -196,17 +201,17 @@ void loopStreamSpawner(GameObject& e) { runSpawner(e, loopStreamAct); }
 void swoopStreamSpawner(GameObject& e) { runSpawner(e, swoopStreamAct); }
 
 void circlingLauncher(GameObject& e) {
-    int32_t lane = e.state == STATE_NEW ? e.angle : e.work5;
+    int32_t lane = e.state == STATE_NEW ? e.angle : heldLane(e);
     if (lane >= 1 && lane <= 4) spawnBlock[lane - 1] = 10;
     runEnemy(
         e,
         [](GameObject& f) {
             startEnemy(f, {.hp = 720, .radius = 30, .speed = 80});
-            f.work5 = f.baseAngle;
+            heldLane(f) = f.baseAngle;
             f.baseAngle = 512;
-            f.work1 = f.y <= 0 ? -6 : 6;
-            f.work2 = ONE_PIXEL;
-            f.work4 = 0;
+            circlingTurn(f) = f.y <= 0 ? -6 : 6;
+            groundDrift(f) = ONE_PIXEL;
+            lean(f) = 0;
         },
         circlingLauncherAct, LARGE_SPARK_BURST);
 }
@@ -233,7 +238,7 @@ void dropInGunner(GameObject& e) {
             if (f.state != STATE_ACTIVE) return;
             setHitBox(f, {14, 24, -9, 0});
             f.speed = 40;
-            f.work1 = (ship().y - f.y) / px(30);
+            sideRate(f) = (ship().y - f.y) / px(30);
         },
         sweepingGunnerAct, SMALL_BURST);
 }
@@ -245,7 +250,7 @@ void fallingBomb(GameObject& e) {
             startEnemy(f, {.hp = 0, .radius = 4, .speed = 0, .scale = 0, .points = 120, .turnsSprite = true});
             f.baseAngle = 0;
             f.angle = 0;
-            f.work1 = 2;
+            sideRate(f) = 2;
         },
         fallingBombAct, SMALL_BURST);
 }
@@ -257,7 +262,7 @@ void rock(GameObject& e) {
             startEnemy(f, {.hp = 30, .radius = 19, .scale = 10});
             int32_t r = rand();
             f.speed = f.baseAngle == 1 ? r % 40 + 40 : r % 100 + 60;
-            f.work1 = rand() % 80;
+            sideRate(f) = rand() % 80;
             f.baseAngle = rand() % 2 != 0 ? 0 : 512;
         },
         rockAct, SMALL_BURST);

@@ -1,7 +1,7 @@
-// Wave riders and the splitting carrier. A rider keeps its own baseline (work4), moved by its forward
-// motion, and is drawn at the baseline plus a sine bob (work2); work3 is the bob's phase, work1 the
-// band half-height in pixels at which it settles, work0 its step: gliding in, settled, leaving.
-// Riders destroyed while still on the right of the field come back from the same edge.
+// Wave riders and the splitting carrier. A rider keeps its own baseline, moved by its forward
+// motion, and is drawn at the baseline plus a sine bob; it settles once inside its band and steps
+// through gliding in, settled, leaving. Riders destroyed while still on the right of the field come
+// back from the same edge.
 #include "enemies/enemy_behaviours.h"
 #include "enemies/enemy_kinds.h"
 #include "stage/timeline.h"
@@ -17,6 +17,15 @@ namespace zx {
 
 namespace {
 
+constexpr Work<&GameObject::work1> bandHalfHeight;  // pixels
+constexpr Work<&GameObject::work2> bob;
+constexpr Work<&GameObject::work3> bobPhase;
+constexpr Work<&GameObject::work4> baseline;
+constexpr Work<&GameObject::work5> throwCount;      // rock rider
+constexpr Work<&GameObject::work5> releaseHeading;  // launching rider
+constexpr Work<&GameObject::work6> opening;         // launching rider: 1 while its opening runs
+constexpr Work<&GameObject::work5> bobTurn;         // splitting carrier: -1 or 1
+
 constexpr int32_t GLIDING = 0;
 constexpr int32_t SETTLED = 1;
 constexpr int32_t LEAVING = 2;
@@ -25,8 +34,8 @@ constexpr int32_t LEAVING = 2;
 void startRider(GameObject& e, const EnemyStart& s, int32_t band) {
     startEnemy(e, s);
     e.baseAngle = e.y < 0 ? 256 : 768;
-    e.work1 = band;
-    e.work4 = e.y;
+    bandHalfHeight(e) = band;
+    baseline(e) = e.y;
 }
 
 // Forward motion moves the baseline, the bob rides on it and the ground carries it left.
@@ -34,9 +43,9 @@ void rideWave(GameObject& e, int32_t amplitude) {
     e.vx = cosTable[e.baseAngle] * e.speed;
     e.vy = sinTable[e.baseAngle] * e.speed;
     e.x += e.vx;
-    e.work4 += e.vy;
-    e.work2 = sinTable[e.work3] * amplitude;
-    e.y = e.work4 + e.work2;
+    baseline(e) += e.vy;
+    bob(e) = sinTable[bobPhase(e)] * amplitude;
+    e.y = baseline(e) + bob(e);
     scrollWithGround(e.x);
 }
 
@@ -54,7 +63,7 @@ void waveRiderAct(GameObject& e) {
     wavePath(e, 200, 2);
     advanceFrame(e);
     animateOnFrame(e, 4, 6);
-    if (e.work0 == SETTLED && firesNow(e, firePeriodA(25), 2)) {
+    if (step(e) == SETTLED && firesNow(e, firePeriodA(25), 2)) {
         fireBullet(enemyBulletList, e.x, e.y - px(22), 32, 768, DART, 0);
         fireBullet(enemyBulletList, e.x, e.y + px(22), 32, 256, DART, 0);
     }
@@ -64,20 +73,21 @@ void stackedRiderAct(GameObject& e) {
     wavePath(e, 200, 2);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (e.work0 == SETTLED && firesNow(e, firePeriodA(16), 2)) {
+    if (step(e) == SETTLED && firesNow(e, firePeriodA(16), 2)) {
         fireBullet(enemyBulletList, e.x, e.y, 24, headingToShip(e) + rand() % 32 - 16, GREEN_BIG_ORB, 0);
     }
 }
 
-// Settled, it throws rocks in two rounds on a counter (work5) that restarts after 300 frames.
+// Settled, it throws rocks in two rounds on a counter that restarts after 300 frames.
 void rockRiderAct(GameObject& e) {
     wavePath(e, 40, 2);
     advanceFrame(e);
-    if (e.work0 != SETTLED) return;
-    ++e.work5;
-    if (e.work5 >= 61 && e.work5 <= 79 && e.frame % firePeriodA(10) <= 3) releaseEnemy(e, stage3::ROCK, 0, -45, 1);
-    if (e.work5 > 100 && e.frame % firePeriodA(5) <= 3) releaseEnemy(e, stage3::ROCK, 0, -34, 2);
-    if (e.work5 > 300) e.work5 = 0;
+    if (step(e) != SETTLED) return;
+    ++throwCount(e);
+    if (throwCount(e) >= 61 && throwCount(e) <= 79 && e.frame % firePeriodA(10) <= 3)
+        releaseEnemy(e, stage3::ROCK, 0, -45, 1);
+    if (throwCount(e) > 100 && e.frame % firePeriodA(5) <= 3) releaseEnemy(e, stage3::ROCK, 0, -34, 2);
+    if (throwCount(e) > 300) throwCount(e) = 0;
 }
 
 // Its own death: it sinks for 21 frames under scattered bursts, then breaks apart.
@@ -86,28 +96,28 @@ void rockRiderDeath(GameObject& e) {
     burstAt(e.x - px(50), e.y, HUGE_BURST);
     burstAt(e.x + px(50), e.y, HUGE_BURST);
     e.state = STATE_FINISHED;
-    returnRider(e, 60, e.work1);
+    returnRider(e, 60, bandHalfHeight(e));
 }
 
-// Settled, it releases a homing craft on every E(50)th frame through a four-cell opening (animFrame,
-// work6 while it runs), fanning the release heading (work5) round by a quarter turn each time.
+// Settled, it releases a homing craft on every E(50)th frame through a four-cell opening (animFrame),
+// fanning the release heading round by a quarter turn each time.
 void launchingRiderAct(GameObject& e) {
     wavePath(e, 200, 3);
     advanceFrame(e);
     if (e.frame % 4 == 0) e.partFrame[0] = (e.partFrame[0] + 1) % 4;
-    if (e.work0 == SETTLED && e.frame % firePeriodE(50) == 0) e.work6 = 1;
-    if (e.work6 == 0 || e.frame % 4 != 0 || ++e.animFrame < 4) return;
-    releaseEnemy(e, FAN_AIMER, 0, -4, e.work5);
+    if (step(e) == SETTLED && e.frame % firePeriodE(50) == 0) opening(e) = 1;
+    if (opening(e) == 0 || e.frame % 4 != 0 || ++e.animFrame < 4) return;
+    releaseEnemy(e, FAN_AIMER, 0, -4, releaseHeading(e));
     // The baseline never crosses the middle, so its side is the side the rider came from.
-    e.work5 = wrapAngle(e.work5 + (e.work4 < 0 ? 256 : -256));
+    releaseHeading(e) = wrapAngle(releaseHeading(e) + (baseline(e) < 0 ? 256 : -256));
     e.animFrame = 0;
-    e.work6 = 0;
+    opening(e) = 0;
 }
 
-// Bobs ever wider as it comes left while it steers for the ship's height (work0: 0 steering, 1
-// leaving); work5 is the direction the bob turns.
+// Bobs ever wider as it comes left while it steers for the ship's height (step 0 steering, 1
+// leaving).
 void splittingCarrierAct(GameObject& e) {
-    if (e.work0 == 0) {
+    if (step(e) == 0) {
         slowDownTo(e, 8, 4);
         if (e.y < ship().y - px(8)) {
             e.baseAngle = turnToward(256, e.baseAngle, 6);
@@ -116,16 +126,16 @@ void splittingCarrierAct(GameObject& e) {
         }
         if (e.x < px(60)) {
             e.baseAngle = turnToward(512, e.baseAngle, 8);
-            e.work0 = 1;
+            step(e) = 1;
         }
     } else {
         speedUpTo(e, 40);
     }
-    if (e.frame % 2 == 0) e.work3 = wrapAngle(e.work3 + 16 * e.work5);
+    if (e.frame % 2 == 0) bobPhase(e) = wrapAngle(bobPhase(e) + 16 * bobTurn(e));
     int32_t xPixels = e.x / ONE_PIXEL;
     rideWave(e, xPixels <= 390 ? std::min(390 - xPixels, 350) : 0);
     advanceFrame(e);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(60), 2)) {
+    if (step(e) == 0 && firesNow(e, firePeriodA(60), 2)) {
         for (int32_t heading : {480, 512, 544})
             fireBullet(enemyBulletList, e.x - px(20), e.y, 25, heading, GREEN_BOLT, 0);
     }
@@ -155,7 +165,7 @@ void stackedRider(GameObject& e) {
     runEnemy(
         e,
         [](GameObject& f) { startRider(f, {.hp = 240, .radius = 19, .speed = 20, .timer = 60}, f.angle); },
-        stackedRiderAct, [](GameObject& d) { dieAndReturn(d, LARGE_BURST, 200, d.work1); });
+        stackedRiderAct, [](GameObject& d) { dieAndReturn(d, LARGE_BURST, 200, bandHalfHeight(d)); });
 }
 
 void rockRider(GameObject& e) {
@@ -174,8 +184,8 @@ void launchingRider(GameObject& e) {
         e,
         [](GameObject& f) {
             startRider(f, {.hp = 600, .radius = 30, .speed = 20, .timer = 60}, 160);
-            f.work5 = f.y < 0 ? 896 : 128;
-            f.work6 = 0;
+            releaseHeading(f) = f.y < 0 ? 896 : 128;
+            opening(f) = 0;
             f.partImage[0] = 29;
             f.partFrame[0] = 0;
             f.partAngle[0] = 512;
@@ -191,26 +201,26 @@ void splittingCarrier(GameObject& e) {
         [](GameObject& f) {
             startEnemy(f, {.hp = 480, .radius = 40, .speed = 20});
             f.baseAngle = 512;
-            f.work4 = f.y;
-            f.work5 = f.y < 0 ? -1 : 1;
+            baseline(f) = f.y;
+            bobTurn(f) = f.y < 0 ? -1 : 1;
         },
         splittingCarrierAct, splitCarrier);
 }
 
 // The bob's phase steps on frames that are multiples of phaseEvery: one full bob in 64 steps.
 void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery, Band band) {
-    if (e.work0 == SETTLED) {
+    if (step(e) == SETTLED) {
         slowDownTo(e, 0, 2);
         if (e.speed == 0 && e.x < 0) {
-            e.work0 = LEAVING;
+            step(e) = LEAVING;
             e.baseAngle = 512;
         }
-    } else if (e.work0 == LEAVING) {
+    } else if (step(e) == LEAVING) {
         speedUpTo(e, 40);
     }
-    int32_t reach = px(e.work1) + (band == Band::edgeIncluded ? 1 : 0);
-    if (e.work0 == GLIDING && std::abs(e.work4) < reach) e.work0 = SETTLED;
-    if (e.frame % phaseEvery == 0) e.work3 = (e.work3 + 16) % 1024;
+    int32_t reach = px(bandHalfHeight(e)) + (band == Band::edgeIncluded ? 1 : 0);
+    if (step(e) == GLIDING && std::abs(baseline(e)) < reach) step(e) = SETTLED;
+    if (e.frame % phaseEvery == 0) bobPhase(e) = (bobPhase(e) + 16) % 1024;
     rideWave(e, amplitude);
 }
 

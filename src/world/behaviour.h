@@ -7,6 +7,7 @@
 #include "world/objects.h"
 #include "world/random.h"
 #include "world/spawn.h"
+#include "world/work.h"
 
 #include <concepts>
 #include <cstdint>

@@ -16,7 +16,14 @@ namespace zx {
 
 namespace {
 
-// The body's steps (work0).
+// The body: its steps, the bob about its base y, what the gun aims at, and how long the launch has
+// run.
+constexpr Work<&GameObject::work2> bob;
+constexpr Work<&GameObject::work3> bobPhase;
+constexpr Work<&GameObject::work4> baseY;
+constexpr Work<&GameObject::work5> launchTime;
+constexpr Work<&GameObject::work6> gunAim;
+
 constexpr int32_t ENTERING = 0;
 constexpr int32_t HOVERING = 1;
 constexpr int32_t DIVING = 2;
@@ -39,18 +46,18 @@ void startBody(GameObject& b) {
                   .turnsSprite = true});
     b.angle = 512;
     b.baseAngle = 896;
-    b.work4 = b.y;
+    baseY(b) = b.y;
     setPart(b, 0, 1, 0, 512, {-2, -62});
     setPart(b, 1, 8, 0, 512, {-3, 44});
     setPart(b, 2, 0, 4, 512, {-21, 42});
 }
 
 void bodyStep(GameObject& b) {
-    switch (b.work0) {
+    switch (step(b)) {
     case ENTERING:
-        if (b.work4 <= px(120)) {
+        if (baseY(b) <= px(120)) {
             b.speed = 0;
-            b.work0 = HOVERING;
+            step(b) = HOVERING;
         }
         break;
     case HOVERING:
@@ -59,30 +66,30 @@ void bodyStep(GameObject& b) {
     case DIVING:
         b.baseAngle = 448;
         b.speed = 20;
-        if (b.work4 >= px(200)) {
-            b.work0 = LAUNCHING;
-            b.work5 = 0;
+        if (baseY(b) >= px(200)) {
+            step(b) = LAUNCHING;
+            launchTime(b) = 0;
         }
         break;
     case LAUNCHING:
         b.speed = 0;
-        if (++b.work5 == 2) {
+        if (++launchTime(b) == 2) {
             spawnObject(stage1::ARM_MISSILE, bossList, b.x + b.partDx[0], b.y + b.partDy[0], 768);
             b.partImage[0] = 0;
             b.partDy[0] = px(120);
             setHitBox2(b, ARMLESS_BOX);
         }
-        if (b.work5 > 60) {
-            b.work5 = 0;
-            b.work0 = CLIMBING;
+        if (launchTime(b) > 60) {
+            launchTime(b) = 0;
+            step(b) = CLIMBING;
         }
         break;
     case CLIMBING:
         b.baseAngle = 960;
         b.speed = 20;
-        if (b.work4 <= px(120)) {
-            b.work0 = HOVERING;
-            b.work5 = 0;
+        if (baseY(b) <= px(120)) {
+            step(b) = HOVERING;
+            launchTime(b) = 0;
             setHitBox2(b, ARM_BOX);
         }
         break;
@@ -99,22 +106,22 @@ void actBody(GameObject& b) {
     b.partDy[0] = std::max(b.partDy[0] - 768, ARM_REST);
     if (b.partDy[0] <= 0) b.partImage[0] = 1;
     if (b.frame % 2 == 0) {
-        b.work3 += 16;
-        if (b.work3 >= 512) b.work3 = 0;
-        b.work2 = sinTable[b.work3] * 80;
+        bobPhase(b) += 16;
+        if (bobPhase(b) >= 512) bobPhase(b) = 0;
+        bob(b) = sinTable[bobPhase(b)] * 80;
     }
     b.x += b.vx;
-    b.work4 += b.vy;
-    b.y = b.work4 + b.work2;
+    baseY(b) += b.vy;
+    b.y = baseY(b) + bob(b);
     advanceFrame(b);
     if (b.frame % 4 == 0) b.partFrame[0] = (b.partFrame[0] + 1) % 4;
     // The gun tracks the ship into the left half and fires in the last 40 of every 180 frames once
     // the body has arrived.
-    bool firing = b.work0 >= HOVERING && b.frame % 180 >= 140;
+    bool firing = step(b) >= HOVERING && b.frame % 180 >= 140;
     if (!firing) {
-        b.work6 = std::clamp(aimFrom(pointX(b, BODY_GUN), pointY(b, BODY_GUN)), 384, 640);
+        gunAim(b) = std::clamp(aimFrom(pointX(b, BODY_GUN), pointY(b, BODY_GUN)), 384, 640);
     } else if (!isEasy() && b.frame % firePeriodA(6) == 0) {
-        shotFrom(b, BODY_GUN, 31, b.work6, stage1::SPINNING_BLADE);
+        shotFrom(b, BODY_GUN, 31, gunAim(b), stage1::SPINNING_BLADE);
     }
 }
 
@@ -148,7 +155,7 @@ void actFrontMount(GameObject& p) {
     followParent(p);
     p.angle = 512;
     GameObject* body = liveParent(p);
-    if (p.animFrame != FRONT_MOUNT_BROKEN || body == nullptr || body->work0 != HOVERING) return;
+    if (p.animFrame != FRONT_MOUNT_BROKEN || body == nullptr || step(*body) != HOVERING) return;
     int32_t period = std::max(isEasy() ? firePeriodA(48) : firePeriodA(150), 60);
     advanceFrame(p);
     int32_t beat = p.frame % period;
@@ -156,10 +163,18 @@ void actFrontMount(GameObject& p) {
     if (beat == 20) spawnObject(stage1::POD, bossList, p.x, p.y, 512);
 }
 
-// The upper turrets (kinds 2 and 3) cycle through four sweeps with a pause after each (work5 0..3),
-// a wait while the body dives (4) and a sequence of fans (5). work0 is the sweep's half-angle, work1
-// the pause counter, work3 the sweep's speed bonus, work4 its centre; work6 the pattern, 1 while
-// the body is above half its hit points and 2 below.
+// The upper turrets (kinds 2 and 3) cycle through four sweeps with a pause after each (cycle 0..3),
+// a wait while the body dives (4) and a sequence of fans (5). The pattern is 1 while the body is
+// above half its hit points and 2 below.
+constexpr Work<&GameObject::work0> halfAngle;   // of the sweep
+constexpr Work<&GameObject::work1> pauseLeft;   // frames of the pause
+constexpr Work<&GameObject::work2> fan;         // the fan sequence's place, 0..9
+constexpr Work<&GameObject::work3> speedBonus;  // of the sweep's shots
+constexpr Work<&GameObject::work3> fanAim;      // in the fan sequence
+constexpr Work<&GameObject::work4> centre;      // of the sweep
+constexpr Work<&GameObject::work4> fanTime;     // frames of the fan so far
+constexpr Work<&GameObject::work5> cycle;
+constexpr Work<&GameObject::work6> pattern;
 constexpr Offset TURRET_MUZZLE{5, 16};
 
 struct Muzzle {
@@ -174,72 +189,78 @@ bool every(const GameObject& t, int32_t period) { return t.frame % period == 0; 
 
 void leftSweep1(GameObject& t, const Muzzle& m) {
     if (!isEasy() && every(t, firePeriodA(18)))
-        volley(m, BLUE_NEEDLE, t.work3 + 20, {t.work4 + t.work0, t.work4 - t.work0});
+        volley(m, BLUE_NEEDLE, speedBonus(t) + 20, {centre(t) + halfAngle(t), centre(t) - halfAngle(t)});
 }
 
 void leftPause1(GameObject& t, const Muzzle& m) {
     if (!isEasy()) {
-        if (t.work1 <= 28 && every(t, firePeriodA(6))) {
-            volley(m, BLUE_BIG_ORB, 28, {t.work4 - 200, t.work4 - 100, t.work4, t.work4 + 100, t.work4 + 200});
+        if (pauseLeft(t) <= 28 && every(t, firePeriodA(6))) {
+            int32_t c = centre(t);
+            volley(m, BLUE_BIG_ORB, 28, {c - 200, c - 100, c, c + 100, c + 200});
         }
-    } else if (t.work1 <= 40 && t.work1 > 7 && every(t, 8)) {
-        for (int32_t i = 0; i < 3; ++i) volley(m, BLUE_BIG_ORB, 22, {t.work4 + 120 * i - 122, t.work4 + 120 * i - 118});
+    } else if (pauseLeft(t) <= 40 && pauseLeft(t) > 7 && every(t, 8)) {
+        for (int32_t i = 0; i < 3; ++i)
+            volley(m, BLUE_BIG_ORB, 22, {centre(t) + 120 * i - 122, centre(t) + 120 * i - 118});
     }
 }
 
 void leftSweep2(GameObject& t, const Muzzle& m) {
-    if (isEasy() && every(t, firePeriodA(28))) volley(m, HEAVY_SHELL, t.work3 + 20, {t.work4});
+    if (isEasy() && every(t, firePeriodA(28))) volley(m, HEAVY_SHELL, speedBonus(t) + 20, {centre(t)});
 }
 
 void leftPause2(GameObject& t, const Muzzle& m) {
-    if (isEasy() || t.work1 > 28 || !every(t, firePeriodA(6))) return;
-    int32_t w3 = t.work3;
-    volley(m, BLUE_BIG_ORB, w3 + 12,
-           {t.work4 - 4 * w3 - 180, t.work4 - 2 * w3 - 90, t.work4, t.work4 + 2 * w3 + 90, t.work4 + 4 * w3 + 180});
+    if (isEasy() || pauseLeft(t) > 28 || !every(t, firePeriodA(6))) return;
+    int32_t bonus = speedBonus(t);
+    int32_t c = centre(t);
+    volley(m, BLUE_BIG_ORB, bonus + 12,
+           {c - 4 * bonus - 180, c - 2 * bonus - 90, c, c + 2 * bonus + 90, c + 4 * bonus + 180});
 }
 
 void rightSweep1(GameObject& t, const Muzzle& m) {
     if (isEasy()) return;
-    if (every(t, firePeriodA(12))) volley(m, BLUE_NEEDLE, t.work3 + 20, {t.work4 + t.work0, t.work4 - t.work0});
-    if (every(t, firePeriodA(24))) volley(m, BLUE_NEEDLE, t.work3 + 20, {t.work4});
+    if (every(t, firePeriodA(12)))
+        volley(m, BLUE_NEEDLE, speedBonus(t) + 20, {centre(t) + halfAngle(t), centre(t) - halfAngle(t)});
+    if (every(t, firePeriodA(24))) volley(m, BLUE_NEEDLE, speedBonus(t) + 20, {centre(t)});
 }
 
 void rightPause1(GameObject& t, const Muzzle& m) {
-    if (t.work1 > 32) return;
+    if (pauseLeft(t) > 32) return;
     if (!isEasy()) {
         if (every(t, firePeriodA(6))) {
-            for (int32_t i = 0; i < 6; ++i) volley(m, BLUE_BIG_ORB, 18, {t.work4 + 80 * i - 200});
+            for (int32_t i = 0; i < 6; ++i) volley(m, BLUE_BIG_ORB, 18, {centre(t) + 80 * i - 200});
         }
     } else if (every(t, 8)) {
-        for (int32_t i = 0; i < 4; ++i) volley(m, BLUE_BIG_ORB, 22, {t.work4 + 120 * i - 182, t.work4 + 120 * i - 178});
+        for (int32_t i = 0; i < 4; ++i)
+            volley(m, BLUE_BIG_ORB, 22, {centre(t) + 120 * i - 182, centre(t) + 120 * i - 178});
     }
 }
 
 void rightSweep2(GameObject& t, const Muzzle& m) {
     if (!isEasy()) {
         if (every(t, firePeriodA(56)))
-            volley(m, HEAVY_SHELL, t.work3 + 20, {t.work4 + t.work0, t.work4, t.work4 - t.work0});
+            volley(m, HEAVY_SHELL, speedBonus(t) + 20, {centre(t) + halfAngle(t), centre(t), centre(t) - halfAngle(t)});
     } else if (every(t, firePeriodA(28))) {
-        volley(m, HEAVY_SHELL, t.work3 + 20, {t.work4 - t.work0 / 3 + 128, t.work4 + t.work0 / 3 - 128});
+        int32_t c = centre(t);
+        volley(m, HEAVY_SHELL, speedBonus(t) + 20, {c - halfAngle(t) / 3 + 128, c + halfAngle(t) / 3 - 128});
     }
 }
 
 void noPause(GameObject&, const Muzzle&) {}
 
-// The wide fans (work2 1, 5, 9) and the narrow ones (3, 7) of the fan sequence, aimed at work3.
+// The wide fans (fan 1, 5, 9) and the narrow ones (3, 7) of the fan sequence.
 void wideFan(GameObject& t, const Muzzle& m) {
     if (t.kind == stage1::LEFT_TURRET) {
-        volley(m, BLUE_NEEDLE, 36, {t.work3 - 96, t.work3, t.work3 + 96});
+        volley(m, BLUE_NEEDLE, 36, {fanAim(t) - 96, fanAim(t), fanAim(t) + 96});
     } else {
-        volley(m, BLUE_NEEDLE, 32, {t.work3 - 144, t.work3 - 48, t.work3 + 48, t.work3 + 144});
+        volley(m, BLUE_NEEDLE, 32, {fanAim(t) - 144, fanAim(t) - 48, fanAim(t) + 48, fanAim(t) + 144});
     }
 }
 
 void narrowFan(GameObject& t, const Muzzle& m) {
     if (t.kind == stage1::LEFT_TURRET) {
-        volley(m, BLUE_NEEDLE, 36, {t.work3 - 48, t.work3 + 48});
+        volley(m, BLUE_NEEDLE, 36, {fanAim(t) - 48, fanAim(t) + 48});
     } else {
-        volley(m, BLUE_NEEDLE, 32, {t.work3 - 96, t.work3, t.work3 + 96});
+        volley(m, BLUE_NEEDLE, 32, {fanAim(t) - 96, fanAim(t), fanAim(t) + 96});
     }
 }
 
@@ -253,54 +274,54 @@ constexpr TurretPattern TURRET_PATTERNS[2][2] = {
     {{rightSweep1, rightPause1}, {rightSweep2, noPause}},
 };
 
-void restartCycle(GameObject& t, int32_t pattern, int32_t centre) {
-    t.work0 = 128;
-    t.work1 = t.work2 = t.work3 = t.work5 = 0;
-    t.work4 = centre;
-    t.work6 = pattern;
+void restartCycle(GameObject& t, int32_t newPattern, int32_t newCentre) {
+    halfAngle(t) = 128;
+    pauseLeft(t) = fan(t) = speedBonus(t) = cycle(t) = 0;
+    centre(t) = newCentre;
+    pattern(t) = newPattern;
 }
 
 void choosePattern(GameObject& t, const GameObject& body) {
-    if (body.work0 == ENTERING) return;
+    if (step(body) == ENTERING) return;
     if (body.hp >= halfBossHp()) {
-        if (t.work6 == 0) restartCycle(t, 1, 512);
-    } else if (t.work6 != 2) {
+        if (pattern(t) == 0) restartCycle(t, 1, 512);
+    } else if (pattern(t) != 2) {
         restartCycle(t, 2, 512);
     }
 }
 
 void sweepAndPause(GameObject& t, const Muzzle& m, int32_t aim, const TurretPattern& pattern) {
-    if (t.work1 == 0 && --t.work0 < 16) {
-        t.work1 = 50;
-        t.work0 = 128;
-        ++t.work5;
-        t.work3 += 4;
-        t.work2 = 0;
-        t.work4 = 512;
+    if (pauseLeft(t) == 0 && --halfAngle(t) < 16) {
+        pauseLeft(t) = 50;
+        halfAngle(t) = 128;
+        ++cycle(t);
+        speedBonus(t) += 4;
+        fan(t) = 0;
+        centre(t) = 512;
         GameObject* body = liveParent(t);
-        if (t.kind == stage1::LEFT_TURRET && t.work5 == 4 && body != nullptr) body->work0 = DIVING;
+        if (t.kind == stage1::LEFT_TURRET && cycle(t) == 4 && body != nullptr) step(*body) = DIVING;
     }
-    if (t.work1 == 0 && t.work0 <= 128) pattern.sweep(t, m);
-    if (t.work1 >= 2 && t.work1 <= 40) {
-        if (t.work1 == 40 || t.work1 == 2) t.work4 = aim;
+    if (pauseLeft(t) == 0 && halfAngle(t) <= 128) pattern.sweep(t, m);
+    if (pauseLeft(t) >= 2 && pauseLeft(t) <= 40) {
+        if (pauseLeft(t) == 40 || pauseLeft(t) == 2) centre(t) = aim;
         pattern.pause(t, m);
     }
 }
 
 void fanSequence(GameObject& t, const Muzzle& m, int32_t aim) {
-    if (t.work2 % 2 == 0) {
-        t.work3 = aim;
-        ++t.work2;
-        t.work4 = 0;
+    if (fan(t) % 2 == 0) {
+        fanAim(t) = aim;
+        ++fan(t);
+        fanTime(t) = 0;
     }
-    bool wide = t.work2 == 1 || t.work2 == 5 || t.work2 == 9;
-    if (!wide && t.work2 != 3 && t.work2 != 7) return;
-    if (++t.work4 < 20 && !isEasy() && every(t, firePeriodA(6))) (wide ? wideFan : narrowFan)(t, m);
-    if (t.work4 > 30) {
-        if (t.work2 == 9) {
-            restartCycle(t, t.work6, aim);
+    bool wide = fan(t) == 1 || fan(t) == 5 || fan(t) == 9;
+    if (!wide && fan(t) != 3 && fan(t) != 7) return;
+    if (++fanTime(t) < 20 && !isEasy() && every(t, firePeriodA(6))) (wide ? wideFan : narrowFan)(t, m);
+    if (fanTime(t) > 30) {
+        if (fan(t) == 9) {
+            restartCycle(t, pattern(t), aim);
         } else {
-            ++t.work2;
+            ++fan(t);
         }
     }
 }
@@ -312,21 +333,23 @@ void actTurret(GameObject& t, const GameObject& body) {
     Muzzle m{pointX(t, TURRET_MUZZLE), pointY(t, TURRET_MUZZLE)};
     int32_t aim = aimFrom(m.x, m.y);
     t.animFrame = aim <= 447 ? 0 : aim <= 576 ? 1 : 2;
-    if (t.work6 == 0) return;
-    if (t.work5 < 4) {
-        t.work1 = std::max(t.work1 - 1, 0);
+    if (pattern(t) == 0) return;
+    if (cycle(t) < 4) {
+        pauseLeft(t) = std::max(pauseLeft(t) - 1, 0);
         // The second pattern sweeps only while the body hovers.
-        if (t.work6 == 1 || body.work0 == HOVERING) {
-            sweepAndPause(t, m, aim, TURRET_PATTERNS[t.kind - stage1::LEFT_TURRET][t.work6 - 1]);
+        if (pattern(t) == 1 || step(body) == HOVERING) {
+            sweepAndPause(t, m, aim, TURRET_PATTERNS[t.kind - stage1::LEFT_TURRET][pattern(t) - 1]);
         }
     }
     // The left turret's fourth sweep has just sent the body diving: the fans wait for its return.
-    if (t.work5 == 4 && body.work0 == HOVERING) t.work5 = 5;
-    if (t.work5 == 5) fanSequence(t, m, aim);
+    if (cycle(t) == 4 && step(body) == HOVERING) cycle(t) = 5;
+    if (cycle(t) == 5) fanSequence(t, m, aim);
 }
 
-// The mid-boss. work0 is its step: 0 braking on entry, 1 shadowing the ship from the right, 2 and 3
-// leaving to the left once its time is up; work6 is 1 while it fires.
+// The mid-boss. Its steps: 0 braking on entry, 1 shadowing the ship from the right, 2 and 3 leaving
+// to the left once its time is up.
+constexpr Work<&GameObject::work6> firing;        // 1 while it fires
+constexpr Work<&GameObject::work5> pelletSpread;  // first form: of its sideways pellets
 constexpr int32_t MID_BOSS_TIME = 1280;
 
 void shadowShip(GameObject& m, int32_t ahead) {
@@ -334,26 +357,26 @@ void shadowShip(GameObject& m, int32_t ahead) {
     int32_t ty = clampPixels(ship().y, -200, 200);
     if (m.frame % 2 == 0) approach(m.speed, distanceTo(m, tx, ty) / 6 + 10);
     m.baseAngle = turnToward(angleTo(m.x, m.y, tx, ty), m.baseAngle, 8);
-    m.work6 = 1;
+    firing(m) = 1;
 }
 
 // firstTimed is the first step that gives way to leaving once the time is up: the first form
 // leaves from its entry too, the second only from shadowing. This frame's step runs first.
 void midBossStep(GameObject& m, int32_t ahead, int32_t firstTimed) {
-    switch (m.work0) {
+    switch (step(m)) {
     case 0:
-        if (--m.speed <= 0) m.work0 = 1;
+        if (--m.speed <= 0) step(m) = 1;
         break;
     case 1:
         shadowShip(m, ahead);
         break;
     default:
-        if (leaveArena(m, 512, 45)) m.work6 = 0;
+        if (leaveArena(m, 512, 45)) firing(m) = 0;
         break;
     }
-    if (m.frame > MID_BOSS_TIME && m.work0 >= firstTimed && m.work0 < 2) m.work0 = 2;
+    if (m.frame > MID_BOSS_TIME && step(m) >= firstTimed && step(m) < 2) step(m) = 2;
     moveAlong(m, m.baseAngle);
-    if (m.work0 < 2) keepWithin(m, 560, 480);
+    if (step(m) < 2) keepWithin(m, 560, 480);
     advanceFrame(m);
 }
 
@@ -377,37 +400,43 @@ void midBossFire(GameObject& m) {
         for (int32_t i = 0; i < 3; ++i) shotFrom(m, {-17, 33}, 40 - 2 * i, 808 - 40 * i, DART);
     }
     if (m.frame % firePeriodA(120) > 100) {
-        m.work5 = 0;
+        pelletSpread(m) = 0;
     } else if (m.frame % firePeriodA(18) == 0) {
-        int32_t w = m.work5;
+        int32_t w = pelletSpread(m);
         for (int32_t drift : {-2 * w - 8, -w - 4, 0, w + 4, 2 * w + 8})
             shotFrom(m, {-75, 21}, drift, 512, SIDEWAYS_PELLET);
-        m.work5 += 2;
-        if (m.work5 > 12) m.work5 = 0;
+        pelletSpread(m) += 2;
+        if (pelletSpread(m) > 12) pelletSpread(m) = 0;
     }
 }
 
 void actMidBoss(GameObject& m) {
     midBossStep(m, 320, 0);
     animateOnFrame(m, 2, 6);
-    if (m.work6 == 1) midBossFire(m);
+    if (firing(m) == 1) midBossFire(m);
 }
 
-// The second form's cannon (work2 10..20, three shots) and its side gun, which alternates an
-// aimed pair of fans (work4 up to 128) with two flat sweeps (work5, then work3).
+// The second form's cannon (10..20 while it fires its three shots) and its side gun, which
+// alternates an aimed pair of fans (while the fan turn runs up to 128) with two flat sweeps, the
+// second following the first.
+constexpr Work<&GameObject::work2> cannon;
+constexpr Work<&GameObject::work4> fanTurn;
+constexpr Work<&GameObject::work5> sweep;
+constexpr Work<&GameObject::work3> returnSweep;
 void secondFormCannon(GameObject& m) {
-    if (m.work2 == 0) {
+    if (cannon(m) == 0) {
         if (m.frame % 8 == 0 && ++m.animFrame > 9) m.animFrame = 6;
         return;
     }
-    if (m.work2 <= 9) return;
+    if (cannon(m) <= 9) return;
     if (m.frame % 4 == 0) {
-        ++m.work2;
-        if (m.work2 == 14 || m.work2 == 17 || m.work2 == 20) shotFrom(m, {-37, -13}, 60, 512, stage1::LONG_BEAM_BOLT);
+        ++cannon(m);
+        if (cannon(m) == 14 || cannon(m) == 17 || cannon(m) == 20)
+            shotFrom(m, {-37, -13}, 60, 512, stage1::LONG_BEAM_BOLT);
     }
-    m.animFrame = m.work2 <= 14 ? m.work2 : m.work2 < 20 ? 14 : 15;
-    if (m.work2 > 20) {
-        m.work2 = 0;
+    m.animFrame = cannon(m) <= 14 ? cannon(m) : cannon(m) < 20 ? 14 : 15;
+    if (cannon(m) > 20) {
+        cannon(m) = 0;
         m.animFrame = 6;
     }
 }
@@ -415,29 +444,29 @@ void secondFormCannon(GameObject& m) {
 void secondFormFire(GameObject& m) {
     constexpr Offset SIDE_GUN{21, 8};
     constexpr Offset FAN_GUN{-5, -20};
-    if (m.work4 > 128) {
+    if (fanTurn(m) > 128) {
         bool beat = m.frame % firePeriodA(8) == 0;
-        if (beat && m.work5 >= 0 && m.work5 <= 512) {
+        if (beat && sweep(m) >= 0 && sweep(m) <= 512) {
             for (int32_t i = 0; i < 7; ++i)
-                flatShotFrom(m, SIDE_GUN, 24 - 2 * i, 813 - m.work5 - 15 * i, GREEN_BIG_ORB);
+                flatShotFrom(m, SIDE_GUN, 24 - 2 * i, 813 - sweep(m) - 15 * i, GREEN_BIG_ORB);
         }
-        if (beat && m.work3 >= 0 && m.work3 <= 512) {
+        if (beat && returnSweep(m) >= 0 && returnSweep(m) <= 512) {
             for (int32_t i = 0; i < 7; ++i)
-                flatShotFrom(m, SIDE_GUN, 12 + 2 * i, m.work3 - 15 * i + 301, GREEN_BIG_ORB);
+                flatShotFrom(m, SIDE_GUN, 12 + 2 * i, returnSweep(m) - 15 * i + 301, GREEN_BIG_ORB);
         }
-        m.work3 = m.work5 - 496;
-        m.work5 += 16;
+        returnSweep(m) = sweep(m) - 496;
+        sweep(m) += 16;
     } else {
         if (m.frame % firePeriodA(8) == 0) {
-            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, 608 + 32 * i - m.work4, BLUE_NEEDLE);
-            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, m.work4 - 32 * i + 416, BLUE_NEEDLE);
+            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, 608 + 32 * i - fanTurn(m), BLUE_NEEDLE);
+            for (int32_t i = 0; i < 3; ++i) shotFrom(m, FAN_GUN, 32, fanTurn(m) - 32 * i + 416, BLUE_NEEDLE);
         }
-        if (m.frame % firePeriodA(12) == 0 && m.work2 == 0) m.work2 = 10;
-        m.work5 = 0;
-        m.work3 = -512;
+        if (m.frame % firePeriodA(12) == 0 && cannon(m) == 0) cannon(m) = 10;
+        sweep(m) = 0;
+        returnSweep(m) = -512;
     }
-    m.work4 += 6;
-    if (m.work5 > 1152) m.work4 = 0;
+    fanTurn(m) += 6;
+    if (sweep(m) > 1152) fanTurn(m) = 0;
 }
 
 void actSecondForm(GameObject& m) {
@@ -445,7 +474,7 @@ void actSecondForm(GameObject& m) {
     secondFormCannon(m);
     if (m.animFrame > 5) m.partImage[0] = 5;
     if (m.frame % 2 == 0) m.partFrame[0] = (m.partFrame[0] + 1) % 6;
-    if (m.work6 == 1 && m.partImage[0] == 5) secondFormFire(m);
+    if (firing(m) == 1 && m.partImage[0] == 5) secondFormFire(m);
 }
 
 }  // namespace
@@ -468,16 +497,16 @@ void stage1ArmMissile(GameObject& b) {
         m.angle = 768;
     };
     auto act = [](GameObject& m) {
-        switch (m.work0) {
+        switch (step(m)) {
         case 0:
-            if (speedUpTo(m, 30, 2)) m.work0 = 1;
+            if (speedUpTo(m, 30, 2)) step(m) = 1;
             break;
         case 1:
-            if (slowDownTo(m, 0, 2)) m.work0 = 2;
+            if (slowDownTo(m, 0, 2)) step(m) = 2;
             break;
         case 2:
             turnToShip(m, 6);
-            if (speedUpTo(m, 70, 4)) m.work0 = 3;
+            if (speedUpTo(m, 70, 4)) step(m) = 3;
             break;
         default:
             speedUpTo(m, 70, 4);
