@@ -7,9 +7,12 @@
 // ground.
 #include "stages/stage2/stage2.h"
 
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
 #include "enemies/enemy_behaviours.h"
+#include "world/bullet_kinds.h"
+#include "world/cues.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
@@ -21,15 +24,16 @@ namespace zx {
 
 namespace {
 
-// Boss-list kinds the stage's objects create.
-constexpr int32_t FREE_FRONT = 2;
-constexpr int32_t FREE_REAR = 8;
-constexpr int32_t FREE_LOWER = 9;
-constexpr int32_t CRUISER = 10;
-constexpr int32_t HOMING_MISSILE = 11;
-constexpr int32_t WRECK = 12;
+// Every register at once, as an object starts afresh.
+void clearWork(GameObject& o) { o.work0 = o.work1 = o.work2 = o.work3 = o.work4 = o.work5 = o.work6 = 0; }
 
-// The body's steps (work0), and work6, its configuration 1..4.
+// The body: how long it has been in its step (counted, never read), whether the configuration's
+// parts are mounted since it re-entered, where it swings to and its configuration 1..4.
+constexpr Work<&GameObject::work1> stepTime;
+constexpr Work<&GameObject::work2> mounted;
+constexpr Work<&GameObject::work3> swing;
+constexpr Work<&GameObject::work6> configuration;
+
 constexpr int32_t ENTERING = 0;
 constexpr int32_t TRACKING = 1;
 constexpr int32_t DIVING = 2;
@@ -54,18 +58,22 @@ struct Configuration {
 // By configuration 1..4: the parts mounted when the body re-enters and its hit boxes then.
 constexpr std::array<Configuration, 5> CONFIGURATIONS{{
     {},
-    {{{{1, {17, -20}, 512}}}, {102, 11, 13, 0}, {38, 39, 9, -13}},
-    {{{{2, {88, 0}, 0}, {3, {-90, 1}, 512}, {4, {35, 39}, 0}}}, {114, 8, 6, 4}, {44, 31, 11, 0}},
-    {{{{7, {4, 15}, 512}}}, {78, 23, 6, 0}, {}},
-    {{{{8, {-8, 37}, 512}}}, {14, 93, 0, 40}, {51, 21, 7, 4}},
+    {{{{stage2::ARMOUR_GUN, {17, -20}, 512}}}, {102, 11, 13, 0}, {38, 39, 9, -13}},
+    {{{{stage2::FRONT_POD_MOUNT, {88, 0}, 0},
+       {stage2::REAR_POD_MOUNT, {-90, 1}, 512},
+       {stage2::LOWER_POD_MOUNT, {35, 39}, 0}}},
+     {114, 8, 6, 4},
+     {44, 31, 11, 0}},
+    {{{{stage2::CANNON, {4, 15}, 512}}}, {78, 23, 6, 0}, {}},
+    {{{{stage2::LAUNCHER, {-8, 37}, 512}}}, {14, 93, 0, 40}, {51, 21, 7, 4}},
 }};
 
 // What the body looks like once an attachment has broken away.
 constexpr HitBox BARE_BOX1{35, 31, 9, 0};
 constexpr HitBox BARE_BOX2{53, 21, 2, 5};
 
-void mountParts(GameObject& b, int32_t configuration) {
-    const Configuration& c = CONFIGURATIONS[configuration];
+void mountParts(GameObject& b, int32_t n) {
+    const Configuration& c = CONFIGURATIONS[n];
     for (const Mount& m : c.mounts) {
         if (m.kind != 0) spawnAttachedAny(m.kind, bossPartList, m.at.dx, m.at.dy, m.angle, &b);
     }
@@ -80,7 +88,7 @@ void startBody(GameObject& b) {
                   .turnsSprite = true});
     b.angle = 512;
     b.baseAngle = 680;
-    b.work6 = 1;
+    configuration(b) = 1;
     setPart(b, 0, 1, 0, 512, {0, 36});
     setPart(b, 1, 0, 0, 512, {-45, -32});
     // No start delay.
@@ -90,56 +98,58 @@ void startBody(GameObject& b) {
 // One configuration per frame, however many lines one hit crossed. While it changes the body is
 // drawn at 98, where it touches nothing.
 void changeConfiguration(GameObject& b) {
-    int32_t c = b.work6;
+    int32_t c = configuration(b);
     if (c < 1 || c > 3 || b.hp >= NEXT_CONFIGURATION_BELOW[c]) return;
-    b.work6 = c + 1;
-    b.work1 = b.work2 = 0;
-    b.work0 = DIVING;
+    configuration(b) = c + 1;
+    stepTime(b) = mounted(b) = 0;
+    step(b) = DIVING;
     b.scale = 98;
     b.partImage[0] = 0;
     b.animFrame = 1;
-    playCue(17);
+    playCue(CUE_DELAYED_EXPLOSION);
 }
 
 void mountOnReentry(GameObject& b) {
-    if (b.work0 != ENTERING || b.work2 != 0 || b.work6 < 2) return;
-    mountParts(b, b.work6);
-    b.work2 = 1;
+    if (step(b) != ENTERING || mounted(b) != 0 || configuration(b) < 2) return;
+    mountParts(b, configuration(b));
+    mounted(b) = 1;
     b.scale = 100;
     b.partImage[0] = 1;
     b.animFrame = 0;
 }
 
 // Configuration 2 chases the ship itself, faster for each free pod that is gone; the others keep
-// station to its right, configuration 1 swinging above and below it with work3.
+// station to its right, configuration 1 swinging above and below it.
+constexpr int32_t SWING_DY[3] = {0, -200, 200};
+
 void track(GameObject& b) {
     const GameObject& s = ship();
     int32_t tx = 0;
     int32_t ty = 0;
     int32_t bonus = 0;
-    if (b.work6 == 2) {
+    if (configuration(b) == 2) {
         tx = clampPixels(s.x, -300, 300);
         ty = clampPixels(s.y, -220, 220);
         if (spawnBlock[3] == 0) {
             for (int i = 0; i < 3; ++i) bonus += spawnBlock[i] == 0 ? 6 : 0;
         }
     } else {
-        int32_t swing = b.work6 != 1 ? 0 : b.work3 == 1 ? -200 : b.work3 == 2 ? 200 : 0;
-        tx = clampPixels(s.x + px(360), -80, b.work6 == 1 ? 200 : 300);
-        ty = clampPixels(s.y + px(swing), -210, 210);
+        int32_t dy = configuration(b) == 1 ? SWING_DY[swing(b)] : 0;
+        tx = clampPixels(s.x + px(360), -80, configuration(b) == 1 ? 200 : 300);
+        ty = clampPixels(s.y + px(dy), -210, 210);
     }
     if (b.frame % 2 == 0) approach(b.speed, distanceTo(b, tx, ty) / 20 + 10 + bonus);
     b.baseAngle = turnToward(angleTo(b.x, b.y, tx, ty), b.baseAngle, 8);
 }
 
 void bodyStep(GameObject& b) {
-    switch (b.work0) {
+    switch (step(b)) {
     case ENTERING:
         b.baseAngle = 680;
         if (b.y <= px(112) && --b.speed < 0) {
             b.speed = 0;
-            b.work0 = TRACKING;
-            b.work1 = 0;
+            step(b) = TRACKING;
+            stepTime(b) = 0;
         }
         break;
     case TRACKING:
@@ -149,7 +159,7 @@ void bodyStep(GameObject& b) {
         b.baseAngle = turnToward(256, b.baseAngle, 8);
         if (b.frame % 2 == 0) approach(b.speed, 60);
         if (b.y > px(ENTRY_Y)) {
-            b.work0 = ENTERING;
+            step(b) = ENTERING;
             b.speed = 30;
             b.x = px(ENTRY_X);
             b.y = px(ENTRY_Y);
@@ -165,11 +175,11 @@ void actBody(GameObject& b) {
     mountOnReentry(b);
     bodyStep(b);
     int32_t cycle = b.frame % 450;
-    b.work3 = cycle < 151 ? 0 : cycle < 301 ? 1 : 2;
-    int32_t across = b.work6 == 2 ? b.speed : 2 * b.speed / 3;
+    swing(b) = cycle < 151 ? 0 : cycle < 301 ? 1 : 2;
+    int32_t across = configuration(b) == 2 ? b.speed : 2 * b.speed / 3;
     moveBy(b, cosTable[b.baseAngle] * across, sinTable[b.baseAngle] * b.speed);
     advanceFrame(b);
-    ++b.work1;
+    ++stepTime(b);
     if (b.frame % 4 == 0) b.partFrame[0] ^= 1;
 }
 
@@ -183,7 +193,7 @@ void bodyDying(GameObject& b) {
 // the body goes, and then breaks away with bursts.
 const GameObject& bodyOf(const GameObject& p) { return parentOf(p); }
 
-bool bodyTracking(const GameObject& p) { return bodyOf(p).work0 == TRACKING; }
+bool bodyTracking(const GameObject& p) { return step(bodyOf(p)) == TRACKING; }
 
 void bareBody(const GameObject& p) {
     if (GameObject* body = liveParent(p)) {
@@ -212,7 +222,7 @@ void startMount(GameObject& p) {
     p.points = 0;
     p.flashTimer = 2;
     p.speed = 0;
-    p.work0 = p.work1 = p.work2 = p.work3 = p.work4 = p.work5 = p.work6 = 0;
+    clearWork(p);
 }
 
 // The attachment skeleton: start, break away, then follow the body and act once the delay is over.
@@ -233,85 +243,109 @@ void runMount(GameObject& p, int32_t breakBelow, Break onBreak, Act act) {
     advanceFrame(p);
 }
 
-// Steps of the attachments that fire in cycles (work0): 0 and 2 fire, 1 and 3 rest. Going to step
-// 1, 3 or 0 clears the counters and sets the salvo counter; going to step 2 clears only the rest
-// count.
-void nextCycleStep(GameObject& p, int32_t step, int32_t salvo = 0) {
-    if (step == 2) {
-        p.work3 = 0;
+// The attachments that fire in cycles: the armour gun, the cannon and the launcher step through a
+// first pattern, a pause, a second pattern and a rest. A pause or a rest counts its frames in
+// restTime, as do the cannon's patterns; the armour gun counts the frames of a salvo, its salvos,
+// rounds and sets; the cannon its bars and their period; the launcher the width of its spread, its
+// sets of spreads and its aim.
+constexpr Work<&GameObject::work3> restTime;
+constexpr Work<&GameObject::work1> salvoTime;
+constexpr Work<&GameObject::work2> salvo;
+constexpr Work<&GameObject::work3> roundCount;
+constexpr Work<&GameObject::work4> setCount;
+constexpr Work<&GameObject::work1> barPeriod;
+constexpr Work<&GameObject::work4> bar;  // the fourth of every four is not fired
+constexpr Work<&GameObject::work1> spreadWidth;
+constexpr Work<&GameObject::work2> spreadSets;
+constexpr Work<&GameObject::work5> aim;
+
+constexpr int32_t FIRST_PATTERN = 0;
+constexpr int32_t PAUSE = 1;
+constexpr int32_t SECOND_PATTERN = 2;
+constexpr int32_t REST = 3;
+
+// Going to the second pattern clears only the rest count; going to any other step clears the
+// counters of the armour gun and the cannon and sets the salvo the armour gun starts on.
+void nextCycleStep(GameObject& p, int32_t next, int32_t firstSalvo = 0) {
+    if (next == SECOND_PATTERN) {
+        restTime(p) = 0;
     } else {
-        p.work1 = p.work3 = p.work4 = p.work5 = 0;
-        p.work2 = salvo;
+        salvoTime(p) = restTime(p) = setCount(p) = 0;
+        salvo(p) = firstSalvo;
     }
-    p.work0 = step;
+    step(p) = next;
 }
 
-// A rest step: work3 counts to length, then the next step.
-void rest(GameObject& p, int32_t length, int32_t next, int32_t salvo = 0) {
-    if (++p.work3 > length) nextCycleStep(p, next, salvo);
+void rest(GameObject& p, int32_t length, int32_t next, int32_t firstSalvo = 0) {
+    if (++restTime(p) > length) nextCycleStep(p, next, firstSalvo);
 }
 
-// The armour gun's salvos: in each of them volleys while work1 is below volleyFrames, then
-// (work2 2..4) single heavy shots; five salvos make a round (work3), three rounds a set (work4).
+// The armour gun's salvos: in each of them volleys for its first volleyFrames, then (salvos 2..4)
+// single heavy shots; five salvos make a round, three rounds a set.
 struct ArmourSalvo {
     int32_t volleyFrames, speedBonus;
     Offset heavyMuzzle;
     int32_t salvoLength, sets, next;
 };
-constexpr ArmourSalvo ARMOUR_SALVOS[2]{{16, 16, {-76, 36}, 30, 8, 1}, {14, 24, {-75, 35}, 28, 3, 3}};
+constexpr ArmourSalvo ARMOUR_SALVOS[2]{{16, 16, {-76, 36}, 30, 8, PAUSE}, {14, 24, {-75, 35}, 28, 3, REST}};
 constexpr Offset ARMOUR_MUZZLE{-69, -18};
 
 void armourVolley(GameObject& p, const ArmourSalvo& s) {
-    int32_t speed = p.work3 + p.work4 + s.speedBonus;
-    if (p.work2 == 0 || p.work2 == 2) {
-        shotFrom(p, ARMOUR_MUZZLE, speed, 384, 31);
-        for (int32_t i = 0; i < 4; ++i) shotFrom(p, ARMOUR_MUZZLE, speed, 448 + 64 * i, 31);
-    } else if (p.work2 == 1 || p.work2 == 3) {
-        for (int32_t i = 0; i < 4; ++i) shotFrom(p, ARMOUR_MUZZLE, speed, 416 + 64 * i, 31);
+    int32_t speed = roundCount(p) + setCount(p) + s.speedBonus;
+    if (salvo(p) == 0 || salvo(p) == 2) {
+        shotFrom(p, ARMOUR_MUZZLE, speed, 384, BLUE_BOLT);
+        for (int32_t i = 0; i < 4; ++i) shotFrom(p, ARMOUR_MUZZLE, speed, 448 + 64 * i, BLUE_BOLT);
+    } else if (salvo(p) == 1 || salvo(p) == 3) {
+        for (int32_t i = 0; i < 4; ++i) shotFrom(p, ARMOUR_MUZZLE, speed, 416 + 64 * i, BLUE_BOLT);
     }
 }
 
 void armourSalvo(GameObject& p, const ArmourSalvo& s) {
-    ++p.work1;
-    if (p.work1 < s.volleyFrames && p.frame % firePeriodA(4) == 0) armourVolley(p, s);
-    if (p.work1 > s.salvoLength) {
-        ++p.work2;
-        p.work1 = 0;
+    ++salvoTime(p);
+    if (salvoTime(p) < s.volleyFrames && p.frame % firePeriodA(4) == 0) armourVolley(p, s);
+    if (salvoTime(p) > s.salvoLength) {
+        ++salvo(p);
+        salvoTime(p) = 0;
     }
-    if (p.work2 >= 2 && p.work2 <= 4 && p.frame % firePeriodA(40) == 0) shotFrom(p, s.heavyMuzzle, 36, 512, 21);
-    if (p.work2 == 5) {
-        p.work1 = p.work2 = 0;
-        if (++p.work3 > 2) {
+    if (salvo(p) >= 2 && salvo(p) <= 4 && p.frame % firePeriodA(40) == 0) {
+        shotFrom(p, s.heavyMuzzle, 36, 512, SPINNING_MINE);
+    }
+    if (salvo(p) == 5) {
+        salvoTime(p) = salvo(p) = 0;
+        if (++roundCount(p) > 2) {
             spawnBlock[3] = 2;
-            p.work3 = 0;
-            ++p.work4;
-            p.work2 = -1;
+            roundCount(p) = 0;
+            ++setCount(p);
+            salvo(p) = -1;
         }
     }
-    if (p.work4 == s.sets) nextCycleStep(p, s.next);
+    if (setCount(p) == s.sets) nextCycleStep(p, s.next);
 }
 
 void actArmourGun(GameObject& p) {
     p.angle = 512;
     if (!bodyTracking(p)) return;
-    switch (p.work0) {
-    case 0:
+    switch (step(p)) {
+    case FIRST_PATTERN:
         armourSalvo(p, ARMOUR_SALVOS[0]);
         break;
-    case 1:
-        rest(p, 40, 2);
+    case PAUSE:
+        rest(p, 40, SECOND_PATTERN);
         break;
-    case 2:
+    case SECOND_PATTERN:
         armourSalvo(p, ARMOUR_SALVOS[1]);
         break;
     default:
-        rest(p, 80, 0, 2);
+        rest(p, 80, FIRST_PATTERN, 2);
         break;
     }
 }
 
 // The front pods fire three-shot bursts, skipping one shot in eleven (count); the cell opens around
-// them.
+// them. The free pod keeps its step where the mount counts its shots.
+constexpr Work<&GameObject::work0> mountShots;
+constexpr Work<&GameObject::work1> freeShots;
+
 int32_t podCell(int32_t f, int32_t open, int32_t wide, int32_t close, int32_t shut) {
     if (f < open || f > shut) return 0;
     if (f <= wide || f >= close) return 1;
@@ -332,7 +366,7 @@ void actFrontPod(GameObject& p) {
     if (p.frame <= 300) return;
     int32_t f = p.frame % std::max(firePeriodA(80), 32);
     p.animFrame = podCell(f, 5, 8, 19, 22);
-    podBurst(f, {9, 12, 15}, p.work0, [&p] { shotFrom(p, {7, 11}, 36, 0, 20); });
+    podBurst(f, {9, 12, 15}, mountShots(p), [&p] { shotFrom(p, {7, 11}, 36, 0, BRAKE_AND_BURST); });
 }
 
 // Five shots in a line of falling speeds, at the beats A(20), A(40), A(60) of a period.
@@ -347,7 +381,9 @@ void speedLine(auto fire) {
 
 void actRearPod(GameObject& p) {
     p.angle = 512;
-    if (p.frame > 120 && onQuarterBeat(p, 120)) speedLine([&p](int32_t v) { shotFrom(p, {-36, 0}, v, 512, 1); });
+    if (p.frame > 120 && onQuarterBeat(p, 120)) {
+        speedLine([&p](int32_t v) { shotFrom(p, {-36, 0}, v, 512, NEEDLE); });
+    }
 }
 
 // The cannon: aimed missiles and growing wave bars, then a faster barrage of bars.
@@ -356,73 +392,77 @@ constexpr Offset CANNON_MUZZLE{-66, -22};
 void actCannon(GameObject& p) {
     spawnBlock[3] = 200;
     if (!bodyTracking(p)) return;
-    switch (p.work0) {
-    case 0: {
-        rest(p, 360, 1);
+    switch (step(p)) {
+    case FIRST_PATTERN: {
+        rest(p, 360, PAUSE);
         int32_t f = p.frame % firePeriodC(160);
         constexpr int32_t SPEEDS[3] = {32, 28, 40};
-        if (f == 0 || f == 20 || f == 40) shotFrom(p, CANNON_MUZZLE, SPEEDS[f / 20], 512, 16);
+        if (f == 0 || f == 20 || f == 40) shotFrom(p, CANNON_MUZZLE, SPEEDS[f / 20], 512, TRAIL_MISSILE);
         if (p.frame > 120 && p.frame % firePeriodC(40) == 0) {
             constexpr int32_t BAR_SPEEDS[3] = {26, 23, 20};
-            if (p.work4 < 3) shotFrom(p, {-85, 5}, BAR_SPEEDS[p.work4], p.work4 + 2, 22);
-            p.work4 = (p.work4 + 1) % 4;
+            if (bar(p) < 3) shotFrom(p, {-85, 5}, BAR_SPEEDS[bar(p)], bar(p) + 2, stage2::GROWING_WAVE_BAR);
+            bar(p) = (bar(p) + 1) % 4;
         }
         break;
     }
-    case 1:
-        if (++p.work3 > 40) {
-            nextCycleStep(p, 2);
-            p.work1 = 60;
+    case PAUSE:
+        if (++restTime(p) > 40) {
+            nextCycleStep(p, SECOND_PATTERN);
+            barPeriod(p) = 60;
         }
         break;
-    case 2: {
-        rest(p, 240, 3);
+    case SECOND_PATTERN: {
+        rest(p, 240, REST);
         if (p.frame % firePeriodC(60) == 0) {
             constexpr Offset AIM_FROM{-84, -41};
-            int32_t aim = std::clamp(aimFrom(pointX(p, AIM_FROM), pointY(p, AIM_FROM)), 384, 640);
-            shotFrom(p, CANNON_MUZZLE, 32, aim, 16);
+            int32_t heading = std::clamp(aimFrom(pointX(p, AIM_FROM), pointY(p, AIM_FROM)), 384, 640);
+            shotFrom(p, CANNON_MUZZLE, 32, heading, TRAIL_MISSILE);
         }
-        if (p.frame % 4 == 0) p.work1 = std::max(p.work1 - 1, 8);
-        if (p.frame % firePeriodC(p.work1 > 8 ? 40 : 8) == 0) shotFrom(p, {-86, 5}, 40, 1, 22);
+        if (p.frame % 4 == 0) barPeriod(p) = std::max(barPeriod(p) - 1, 8);
+        if (p.frame % firePeriodC(barPeriod(p) > 8 ? 40 : 8) == 0) {
+            shotFrom(p, {-86, 5}, 40, 1, stage2::GROWING_WAVE_BAR);
+        }
         break;
     }
     default:
-        rest(p, 80, 0, 2);
+        rest(p, 80, FIRST_PATTERN, 2);
         break;
     }
 }
 
-// The launcher: homing missiles, and three-way spreads that open and close (work1) in sets
-// (work2), with fans of three rings in its second step.
+// The launcher: homing missiles, and three-way spreads that open and close in sets, with fans of
+// three rings in its second pattern.
 constexpr Offset LAUNCHER_MUZZLE{4, -82};
 constexpr int32_t FAN_SPREADS[3] = {90, 64, 12};
 
 void launcherSpread(GameObject& p, bool withFans) {
-    ++p.work3;
+    ++restTime(p);
     if (p.frame % firePeriodA(8) == 0) {
-        if (p.work1 <= 192) {
-            shotFrom(p, LAUNCHER_MUZZLE, p.work2 + 30, p.work5, 27);
-            if (!withFans && p.work1 > 0) {
-                shotFrom(p, LAUNCHER_MUZZLE, p.work2 + 30, p.work5 + p.work1, 27);
-                shotFrom(p, LAUNCHER_MUZZLE, p.work2 + 30, p.work5 - p.work1, 27);
+        int32_t speed = spreadSets(p) + 30;
+        if (spreadWidth(p) <= 192) {
+            shotFrom(p, LAUNCHER_MUZZLE, speed, aim(p), GREEN_BOLT);
+            if (!withFans && spreadWidth(p) > 0) {
+                shotFrom(p, LAUNCHER_MUZZLE, speed, aim(p) + spreadWidth(p), GREEN_BOLT);
+                shotFrom(p, LAUNCHER_MUZZLE, speed, aim(p) - spreadWidth(p), GREEN_BOLT);
             }
         }
-        p.work1 += 24;
-        if (p.work1 > 256) {
-            p.work1 = 0;
-            ++p.work2;
+        spreadWidth(p) += 24;
+        if (spreadWidth(p) > 256) {
+            spreadWidth(p) = 0;
+            ++spreadSets(p);
         }
     }
-    if (withFans && p.work1 <= 192 && p.frame % firePeriodA(48) == 0) {
+    if (withFans && spreadWidth(p) <= 192 && p.frame % firePeriodA(48) == 0) {
         constexpr Offset FAN_AIM_FROM{-14, -101};
-        int32_t aim = aimFrom(pointX(p, FAN_AIM_FROM), pointY(p, FAN_AIM_FROM));
+        int32_t heading = aimFrom(pointX(p, FAN_AIM_FROM), pointY(p, FAN_AIM_FROM));
         int32_t spread = FAN_SPREADS[p.partFrame[0]];
         constexpr int32_t RING_SHOTS[3] = {3, 4, 5};
         constexpr int32_t RING_SPEEDS[3] = {40, 35, 30};
         for (int ring = 0; ring < 3; ++ring) {
             int32_t n = RING_SHOTS[ring];
             for (int32_t i = 0; i < n; ++i) {
-                shotFrom(p, LAUNCHER_MUZZLE, p.work2 + RING_SPEEDS[ring], aim + spread * i - spread * (n - 1) / 2, 27);
+                int32_t shotHeading = heading + spread * i - spread * (n - 1) / 2;
+                shotFrom(p, LAUNCHER_MUZZLE, spreadSets(p) + RING_SPEEDS[ring], shotHeading, GREEN_BOLT);
             }
         }
         p.partFrame[0] = (p.partFrame[0] + 1) % 3;
@@ -434,36 +474,42 @@ void actLauncher(GameObject& p) {
     if (body == nullptr) return;
     body->partImage[1] = 11;
     if (p.frame % 10 == 0) body->partFrame[1] = std::min(body->partFrame[1] + 1, 6);
-    if (body->work0 != TRACKING) return;
+    if (step(*body) != TRACKING) return;
     bool launched = p.frame % std::max(firePeriodC(120), 70) == 0;
     if (launched) {
-        spawnObject(HOMING_MISSILE, bossList, pointX(p, {-33, -58}), pointY(p, {-33, -58}), 512);
+        spawnObject(stage2::BOSS_MISSILE, bossList, pointX(p, {-33, -58}), pointY(p, {-33, -58}), 512);
         body->partFrame[1] = 0;
     }
     Offset aimPoint = launched ? Offset{-51, -77} : Offset{-18, -19};
-    if (p.work1 == 0) p.work5 = std::clamp(aimFrom(pointX(p, aimPoint), pointY(p, aimPoint)), 384, 640);
-    switch (p.work0) {
-    case 0:
+    if (spreadWidth(p) == 0) aim(p) = std::clamp(aimFrom(pointX(p, aimPoint), pointY(p, aimPoint)), 384, 640);
+    switch (step(p)) {
+    case FIRST_PATTERN:
         launcherSpread(p, false);
-        if (p.work2 > 4) p.work0 = 1;
+        if (spreadSets(p) > 4) step(p) = PAUSE;
         break;
-    case 1:
-        if (++p.work3 > 40) {
-            p.work1 = p.work2 = p.work3 = p.work4 = p.work5 = 0;
-            p.work0 = 2;
+    case PAUSE:
+        if (++restTime(p) > 40) {
+            clearWork(p);
+            step(p) = SECOND_PATTERN;
         }
         break;
-    case 2:
+    case SECOND_PATTERN:
         launcherSpread(p, true);
-        if (p.work2 > 4) p.work0 = 3;
+        if (spreadSets(p) > 4) step(p) = REST;
         break;
     default:
-        if (++p.work3 > 80) p.work0 = p.work1 = p.work2 = p.work3 = p.work4 = p.work5 = p.work6 = 0;
+        if (++restTime(p) > 80) clearWork(p);
         break;
     }
 }
 
-// Free pods: what each holds, its boxes, its top speed and what it does in step 1.
+// Free pods: what each holds, its boxes and its top speed. They speed away from the body, fight,
+// and once the cannon sends them off the upper two brake and then leave the way they face, while the
+// lower one speeds straight on.
+constexpr int32_t BREAKING_AWAY = 0;
+constexpr int32_t FIGHTING = 1;
+constexpr int32_t SENT_OFF = 2;
+constexpr int32_t LEAVING = 3;
 
 struct FreePod {
     int32_t gate;
@@ -475,7 +521,9 @@ constexpr FreePod FREE_PODS[3]{
     {1, circleBox(11, -15, 0), circleBox(16, 18, 0), 18},
     {2, circleBox(12, -13, -5), circleBox(17, 15, 0), 25},
 };
-const FreePod& freePod(int32_t kind) { return FREE_PODS[kind == FREE_FRONT ? 0 : kind == FREE_REAR ? 1 : 2]; }
+const FreePod& freePod(int32_t kind) {
+    return FREE_PODS[kind == stage2::FREE_FRONT_POD ? 0 : kind == stage2::FREE_REAR_POD ? 1 : 2];
+}
 
 // The ship's position kept inside the screen.
 int32_t shipXOnScreen() { return clampPixels(ship().x, -320, 320); }
@@ -501,34 +549,34 @@ void ram(GameObject& p) {
 void frontPodFire(GameObject& p) {
     int32_t f = p.frame % std::max(firePeriodA(48), 16);
     p.animFrame = podCell(f, 3, 4, 13, 14);
-    podBurst(f, {5, 8, 11}, p.work1, [&p] { fireFromPoint(p, -7, -11, 36, p.angle, 20); });
+    podBurst(f, {5, 8, 11}, freeShots(p), [&p] { fireFromPoint(p, -7, -11, 36, p.angle, BRAKE_AND_BURST); });
 }
 
 void freePodStep(GameObject& p, const FreePod& f) {
-    bool lower = p.kind == FREE_LOWER;
-    if (spawnBlock[3] > 50 && (lower || p.work0 < 2)) p.work0 = 2;
-    switch (p.work0) {
-    case 0:
-        if (speedUpTo(p, f.topSpeed, 2)) p.work0 = 1;
+    bool lower = p.kind == stage2::FREE_LOWER_POD;
+    if (spawnBlock[3] > 50 && (lower || step(p) < SENT_OFF)) step(p) = SENT_OFF;
+    switch (step(p)) {
+    case BREAKING_AWAY:
+        if (speedUpTo(p, f.topSpeed, 2)) step(p) = FIGHTING;
         break;
-    case 1:
+    case FIGHTING:
         if (lower) {
             ram(p);
         } else {
             stalk(p, f);
-            if (p.frame > 120 && p.kind == FREE_FRONT) frontPodFire(p);
-            if (p.frame > 120 && p.kind == FREE_REAR && onQuarterBeat(p, 80)) {
-                speedLine([&p](int32_t v) { fireFromPoint(p, -36, 0, v, p.angle, 1); });
+            if (p.frame > 120 && p.kind == stage2::FREE_FRONT_POD) frontPodFire(p);
+            if (p.frame > 120 && p.kind == stage2::FREE_REAR_POD && onQuarterBeat(p, 80)) {
+                speedLine([&p](int32_t v) { fireFromPoint(p, -36, 0, v, p.angle, NEEDLE); });
             }
         }
         break;
-    case 2:
+    case SENT_OFF:
         if (lower) {
             ++p.speed;
         } else if (--p.speed < 0) {
             p.speed = 0;
             p.baseAngle = p.angle;
-            p.work0 = 3;
+            step(p) = LEAVING;
         }
         break;
     default:
@@ -540,14 +588,14 @@ void freePodStep(GameObject& p, const FreePod& f) {
 void actFreePod(GameObject& p) {
     const FreePod& f = freePod(p.kind);
     freePodStep(p, f);
-    moveAlong(p, p.kind == FREE_LOWER ? p.angle : p.baseAngle);
+    moveAlong(p, p.kind == stage2::FREE_LOWER_POD ? p.angle : p.baseAngle);
     advanceFrame(p);
     switch (p.kind) {
-    case FREE_FRONT:
+    case stage2::FREE_FRONT_POD:
         p.partAngle[0] = p.angle;
         if (p.frame % 3 == 0) p.partFrame[0] ^= 1;
         break;
-    case FREE_REAR:
+    case stage2::FREE_REAR_POD:
         if (p.frame % 3 == 0) p.animFrame = (p.animFrame + 1) % 2;
         break;
     default:
@@ -560,7 +608,7 @@ void startFreePod(GameObject& p) {
     const FreePod& f = freePod(p.kind);
     startBoss(p, {.hp = 2400, .box1 = f.box1, .box2 = f.box2, .turnsSprite = true});
     p.baseAngle = p.angle;
-    if (p.kind == FREE_FRONT) setPart(p, 0, 2, 0, 512, CENTRE);
+    if (p.kind == stage2::FREE_FRONT_POD) setPart(p, 0, 2, 0, 512, CENTRE);
 }
 
 // A pod breaking away leaves a free pod of the given kind where it was.
@@ -569,9 +617,25 @@ void releasePod(const GameObject& p, int32_t freeKind) {
     burstAt(p.x, p.y, LARGE_BURST);
 }
 
-// The mid-boss. First form: work0 its step (0 braking, 1 charging, 2 and 3 leaving), work6 its
-// firing mode (1 head on, 2 closing, 3 turning). Second form: work6 1 while it fires, work1 its
-// rising fire rate, work3 1 while it shadows the ship's mirror image.
+// The mid-boss. The first form brakes, charges and leaves; how it charges sets its mode, and it
+// fires head on only. The second form brakes, shadows the ship (or, now and then, its mirror image)
+// and leaves; it fires while it shadows, the faster the longer it has lived, and it fires its puff
+// layers one beat in five.
+constexpr Work<&GameObject::work6> chargeMode;
+constexpr Work<&GameObject::work1> fireRamp;
+constexpr Work<&GameObject::work2> puffBeat;
+constexpr Work<&GameObject::work3> mirrored;  // 1 while it shadows the mirror image
+constexpr Work<&GameObject::work6> firing;
+
+constexpr int32_t BRAKING = 0;
+constexpr int32_t CHARGING = 1;
+constexpr int32_t SHADOWING = 1;
+constexpr int32_t TIME_UP = 2;  // and then 3, as the arena is left
+
+constexpr int32_t HEAD_ON = 1;
+constexpr int32_t CLOSING = 2;
+constexpr int32_t TURNING = 3;
+
 constexpr int32_t MID_BOSS_TIME = 1280;
 constexpr int32_t MID_BOSS_SECOND_FORM_AT = 7000;
 
@@ -584,16 +648,15 @@ void startMidBoss(GameObject& m) {
 
 void becomeSecondForm(GameObject& m) {
     burstAt(m.x, m.y, HUGE_BURST);
-    m.kind = 6;
+    m.kind = MID_BOSS_SECOND_FORM;
     setHitBox(m, circleBox(40));
     m.speed = 60;
-    m.work0 = m.work1 = m.work2 = m.work3 = m.work4 = m.work5 = 0;
+    clearWork(m);
     m.baseAngle = m.angle;
     m.angle = 768;
-    spawnAttachedAny(5, bossPartList, -15, -65, 768, &m);
-    spawnAttachedAny(6, bossPartList, -15, 65, 768, &m);
+    spawnAttachedAny(stage2::GUN_POD, bossPartList, -15, -65, 768, &m);
+    spawnAttachedAny(stage2::SECOND_GUN_POD, bossPartList, -15, 65, 768, &m);
     m.partImage[0] = 0;
-    m.work6 = 0;
     m.baseAngle = snapToVertical(m.baseAngle);
 }
 
@@ -601,7 +664,7 @@ struct ChargeMode {
     int32_t within;  // angle to the ship at most this far off the heading
     int32_t mode, wanted, easyWanted;
 };
-constexpr ChargeMode CHARGE_MODES[]{{32, 1, 48, 24}, {64, 2, 24, 18}, {256, 3, 12, 12}};
+constexpr ChargeMode CHARGE_MODES[]{{32, HEAD_ON, 48, 24}, {64, CLOSING, 24, 18}, {256, TURNING, 12, 12}};
 
 int32_t chargeTurnRate(int32_t speed) {
     if (isEasy()) return speed >= 20 ? 2 : speed < 10 ? 6 : 4;
@@ -614,7 +677,7 @@ void charge(GameObject& m) {
     int32_t wanted = 10;
     for (const ChargeMode& c : CHARGE_MODES) {
         if (d <= c.within) {
-            m.work6 = c.mode;
+            chargeMode(m) = c.mode;
             wanted = isEasy() ? c.easyWanted : c.wanted;
             break;
         }
@@ -625,13 +688,17 @@ void charge(GameObject& m) {
 
 void midBossFire(GameObject& m) {
     if (m.frame % firePeriodA(18) == 0) {
-        for (int32_t i = 0; i < 3; ++i) fireFromPoint(m, 37, 10 * i - 25, 40 + 5 * i, m.angle + 480 + 16 * i, 19);
-        for (int32_t i = 0; i < 3; ++i) fireFromPoint(m, 37, 10 * i + 5, 50 - 5 * i, m.angle + 512 + 16 * i, 19);
+        for (int32_t i = 0; i < 3; ++i) {
+            fireFromPoint(m, 37, 10 * i - 25, 40 + 5 * i, m.angle + 480 + 16 * i, THREE_STEP_HUNTER);
+        }
+        for (int32_t i = 0; i < 3; ++i) {
+            fireFromPoint(m, 37, 10 * i + 5, 50 - 5 * i, m.angle + 512 + 16 * i, THREE_STEP_HUNTER);
+        }
     }
     if (m.speed <= 35 && std::abs(angleDiff(headingToShip(m), m.angle)) <= 63 && m.frame % firePeriodA(6) == 2) {
         for (int32_t dy : {-41, 41}) {
             fireBulletWide(enemyBulletList, rotateOffsetX(m.x, -8, dy, m.angle), rotateOffsetY(m.y, -8, dy, m.angle), 38,
-                           m.angle, 1, 0);
+                           m.angle, NEEDLE, 0);
         }
     }
 }
@@ -639,68 +706,73 @@ void midBossFire(GameObject& m) {
 // Both forms stay near the screen while they fight.
 void moveMidBoss(GameObject& m, int32_t heading) {
     moveAlong(m, heading);
-    if (m.work0 < 2) keepWithin(m, 560, 480);
+    if (step(m) < TIME_UP) keepWithin(m, 560, 480);
     advanceFrame(m);
     animateOnFrame(m, 8, 6);
 }
 
 void actMidBoss(GameObject& m) {
-    switch (m.work0) {
-    case 0:
-        if (--m.speed <= 0) m.work0 = 1;
+    switch (step(m)) {
+    case BRAKING:
+        if (--m.speed <= 0) step(m) = CHARGING;
         break;
-    case 1:
+    case CHARGING:
         charge(m);
         break;
     default:
         // It flies off along the heading it charged on.
         if (leaveArena(m, m.baseAngle, 45)) {
             approach(m.angle, 512);
-            m.work6 = 0;
+            chargeMode(m) = 0;
         }
         break;
     }
     // After this frame's step: the frame that passes the time still charges once.
-    if (m.frame > MID_BOSS_TIME && m.work0 < 2) m.work0 = 2;
+    if (m.frame > MID_BOSS_TIME && step(m) < TIME_UP) step(m) = TIME_UP;
     m.partAngle[0] = m.angle;
     moveMidBoss(m, m.angle);
-    if (m.work6 == 1) midBossFire(m);
+    if (chargeMode(m) == HEAD_ON) midBossFire(m);
 }
 
 void shadowMirror(GameObject& m) {
     int32_t tx = clampPixels(ship().x + px(480), -80, 200);
-    int32_t ty = clampPixels(m.work3 == 1 ? -ship().y : ship().y, -200, 200);
+    int32_t ty = clampPixels(mirrored(m) == 1 ? -ship().y : ship().y, -200, 200);
     if (m.frame % 2 == 0) approach(m.speed, distanceTo(m, tx, ty) / 6 + 6);
     m.baseAngle = turnToward(angleTo(m.x, m.y, tx, ty), m.baseAngle, 8);
-    m.work6 = 1;
+    firing(m) = 1;
 }
 
 void actSecondForm(GameObject& m) {
-    switch (m.work0) {
-    case 0:
-        if (--m.speed <= 0) m.work0 = 1;
-        if (m.frame % 12 == 0) burstAt(m.x, m.y, {100, 4, 2});
+    switch (step(m)) {
+    case BRAKING:
+        if (--m.speed <= 0) step(m) = SHADOWING;
+        if (m.frame % 12 == 0) burstAt(m.x, m.y, {100, HUGE_EXPLOSION, 2});
         break;
-    case 1:
+    case SHADOWING:
         shadowMirror(m);
         break;
     default:
-        if (leaveArena(m, 768, 36)) m.work6 = 0;
+        if (leaveArena(m, 768, 36)) firing(m) = 0;
         break;
     }
-    if (m.frame > MID_BOSS_TIME && m.work0 == 1) m.work0 = 2;
-    m.work3 = m.frame % 200 > 140 ? 1 : 0;
+    if (m.frame > MID_BOSS_TIME && step(m) == SHADOWING) step(m) = TIME_UP;
+    mirrored(m) = m.frame % 200 > 140 ? 1 : 0;
     moveMidBoss(m, m.baseAngle);
-    if (m.frame % 10 == 0 && m.work1 < 32) ++m.work1;
-    if (m.work6 == 1 && m.frame % firePeriodA(44 - m.work1) == 0) {
-        if (m.work2 == 0) {
-            for (int32_t i = 0; i < 8; ++i) fireFromPoint(m, 14, 0, m.work1 / 2 + 29, 64 + 128 * i, 24);
+    if (m.frame % 10 == 0 && fireRamp(m) < 32) ++fireRamp(m);
+    if (firing(m) == 1 && m.frame % firePeriodA(44 - fireRamp(m)) == 0) {
+        if (puffBeat(m) == 0) {
+            for (int32_t i = 0; i < 8; ++i) {
+                fireFromPoint(m, 14, 0, fireRamp(m) / 2 + 29, 64 + 128 * i, stage2::PUFF_LAYER);
+            }
         }
-        m.work2 = (m.work2 + 1) % 5;
+        puffBeat(m) = (puffBeat(m) + 1) % 5;
     }
 }
 
-// The gun pods turn their muzzle round in eight cells, one every 7th frame, and fire from it.
+// The gun pods turn their muzzle round in eight cells, one every 7th frame, and fire from it on the
+// beats of their own count.
+constexpr Work<&GameObject::work0> gunBeat;
+
 constexpr Offset GUN_POD_MUZZLES[2][8]{
     {{-15, -30}, {-3, -24}, {15, -19}, {25, -5}, {35, 5}, {25, -5}, {15, -19}, {-3, -24}},
     {{15, -30}, {3, -24}, {-15, -19}, {-25, -5}, {-35, 5}, {-25, -5}, {-15, -19}, {3, -24}},
@@ -708,26 +780,32 @@ constexpr Offset GUN_POD_MUZZLES[2][8]{
 constexpr int32_t UPPER_POD_HEADINGS[6] = {704, 640, 576, 448, 384, 320};
 
 void gunPodFire(GameObject& p, const GameObject& body) {
-    Offset muzzle = GUN_POD_MUZZLES[p.kind - 5][p.animFrame];
-    if (p.kind == 5) {
+    Offset muzzle = GUN_POD_MUZZLES[p.kind - stage2::GUN_POD][p.animFrame];
+    if (p.kind == stage2::GUN_POD) {
         if (p.frame % firePeriodA(22) != 0) return;
-        if (p.work0 < 6) shotFrom(p, muzzle, body.work1 / 2 + 29, UPPER_POD_HEADINGS[p.work0], 17);
-        p.work0 = (p.work0 + 1) % 8;
+        if (gunBeat(p) < 6) {
+            shotFrom(p, muzzle, fireRamp(body) / 2 + 29, UPPER_POD_HEADINGS[gunBeat(p)], ZIG_ZAG_BURST);
+        }
+        gunBeat(p) = (gunBeat(p) + 1) % 8;
         return;
     }
     if (p.frame % firePeriodA(12) != 0) return;
-    int32_t speed = body.work1 / 2 + 16;
-    if (p.work0 <= 5 && p.work0 % 2 == 0) {
-        shotFrom(p, muzzle, speed, 640, 19);
-        shotFrom(p, muzzle, speed, 384, 19);
-    } else if (p.work0 <= 5) {
-        shotFrom(p, muzzle, speed, 512, 19);
+    int32_t speed = fireRamp(body) / 2 + 16;
+    if (gunBeat(p) <= 5 && gunBeat(p) % 2 == 0) {
+        shotFrom(p, muzzle, speed, 640, THREE_STEP_HUNTER);
+        shotFrom(p, muzzle, speed, 384, THREE_STEP_HUNTER);
+    } else if (gunBeat(p) <= 5) {
+        shotFrom(p, muzzle, speed, 512, THREE_STEP_HUNTER);
     }
-    p.work0 = (p.work0 + 1) % 17;
+    gunBeat(p) = (gunBeat(p) + 1) % 17;
 }
 
-// The cruiser rides like a wave rider (work0 its step, work1 the band's half height, work4 its path
-// y, work2 and work3 the bob).
+// The cruiser rides like a wave rider and keeps its path where the riders do: the band's half
+// height, its baseline and its step, settled while it holds its band. It fans one beat in 25.
+constexpr Work<&GameObject::work1> bandHalfHeight;
+constexpr Work<&GameObject::work4> baseline;
+constexpr Work<&GameObject::work5> fanBeat;
+constexpr int32_t SETTLED = 1;
 
 void startCruiser(GameObject& c) {
     int32_t band = c.angle;
@@ -735,8 +813,8 @@ void startCruiser(GameObject& c) {
     c.timer = 100;
     c.animFrame = 1;
     c.baseAngle = c.y < 0 ? 256 : 768;
-    c.work1 = band;
-    c.work4 = c.y;
+    bandHalfHeight(c) = band;
+    baseline(c) = c.y;
     c.angle = 512;
 }
 
@@ -744,24 +822,24 @@ void cruiserFire(GameObject& c) {
     if (c.frame < 160) {
         if (c.frame % firePeriodA(25) != 2) return;
         for (int32_t i = 0; i < 16; ++i) {
-            shotFrom(c, CENTRE, 32, 64 * i, 28);
-            shotFrom(c, CENTRE, 24, 64 * i + 32, 28);
+            shotFrom(c, CENTRE, 32, 64 * i, GREEN_BIG_ORB);
+            shotFrom(c, CENTRE, 24, 64 * i + 32, GREEN_BIG_ORB);
         }
         return;
     }
     if (c.frame % firePeriodA(12) != 2) return;
-    if (c.work5 < 16) {
-        for (int32_t i = 0; i < 9; ++i) shotFrom(c, {0, 45}, 50, 64 * i, 33);
-        for (int32_t i = 0; i < 9; ++i) shotFrom(c, {0, -45}, 50, 512 + 64 * i, 33);
+    if (fanBeat(c) < 16) {
+        for (int32_t i = 0; i < 9; ++i) shotFrom(c, {0, 45}, 50, 64 * i, BLUE_REAIMING_ORB);
+        for (int32_t i = 0; i < 9; ++i) shotFrom(c, {0, -45}, 50, 512 + 64 * i, BLUE_REAIMING_ORB);
     }
-    c.work5 = (c.work5 + 1) % 25;
+    fanBeat(c) = (fanBeat(c) + 1) % 25;
 }
 
 // It flies the riders' path with a small bob and fires while it holds its band.
 void actCruiser(GameObject& c) {
     wavePath(c, 40, 2, Band::edgeIncluded);
     advanceFrame(c);
-    if (c.work0 == 1) cruiserFire(c);
+    if (step(c) == SETTLED) cruiserFire(c);
 }
 
 // It sinks under bursts; one destroyed right of 160 pixels is replaced from its own edge.
@@ -771,7 +849,9 @@ void cruiserDying(GameObject& c) {
     burstAt(pointX(c, {-50, 0}), c.y, HUGE_BURST);
     burstAt(pointX(c, {50, 0}), c.y, HUGE_BURST);
     c.state = STATE_FINISHED;
-    if (c.x > px(160)) spawnObject(CRUISER, bossList, c.x, px(c.y < 0 ? -300 : 300), c.work1);
+    if (c.x > px(160)) {
+        spawnObject(stage2::CRUISER, bossList, c.x, px(c.y < 0 ? -300 : 300), bandHalfHeight(c));
+    }
 }
 
 }  // namespace
@@ -791,17 +871,18 @@ void stage2FrontPod(GameObject& p) {
     runMount(p, PODS_BREAK_BELOW,
              [](GameObject& g) {
                  bareBody(g);
-                 releasePod(g, FREE_FRONT);
+                 releasePod(g, stage2::FREE_FRONT_POD);
              },
              actFrontPod);
 }
 
 void stage2RearPod(GameObject& p) {
-    runMount(p, PODS_BREAK_BELOW, [](GameObject& g) { releasePod(g, FREE_REAR); }, actRearPod);
+    runMount(p, PODS_BREAK_BELOW, [](GameObject& g) { releasePod(g, stage2::FREE_REAR_POD); }, actRearPod);
 }
 
 void stage2LowerPod(GameObject& p) {
-    runMount(p, PODS_BREAK_BELOW, [](GameObject& g) { releasePod(g, FREE_LOWER); }, [](GameObject&) {});
+    runMount(
+        p, PODS_BREAK_BELOW, [](GameObject& g) { releasePod(g, stage2::FREE_LOWER_POD); }, [](GameObject&) {});
 }
 
 void stage2Cannon(GameObject& p) {
@@ -855,7 +936,7 @@ void stage2MidBossSecond(GameObject& m) {
     if (m.state == STATE_ACTIVE) {
         if (startDelayOver(m)) actSecondForm(m);
     } else if (m.state == STATE_DYING && deathBurst(m, HUGE_BURST)) {
-        spawnObject(WRECK, bossList, m.x, m.y, 512);
+        spawnObject(RECEDING_WRECK, bossList, m.x, m.y, 512);
     }
 }
 
@@ -869,7 +950,7 @@ void stage2GunPod(GameObject& p) {
     if (p.frame % 7 == 0) p.animFrame = (p.animFrame + 1) % 8;
     advanceFrame(p);
     const GameObject& body = parentOf(p);
-    if (body.work6 == 1) gunPodFire(p, body);
+    if (firing(body) == 1) gunPodFire(p, body);
 }
 
 }  // namespace zx
