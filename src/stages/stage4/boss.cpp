@@ -6,32 +6,51 @@
 // fire, and unfolds into a walker that fights on with the same hit points.
 #include "stages/stage4/stage4.h"
 
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
+#include "effects/markers.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/ram_charge.h"
 #include "stage/timeline.h"
+#include "world/bullet_kinds.h"
+#include "world/cues.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
+#include "world/work.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace zx {
 
 namespace {
 
-// The body's steps (work0) and its attack values: work1 frames in the step, work2 the intensity,
-// work3 the volley step, work5 the attack timer, work6 the configuration. Sub-sprite 2 is hidden
-// and keeps the configuration-3 cycle in its cell and the ram heading and target in its angle and
-// offset; sub-sprite 3's cell is the ram state.
+// The body: its step and the frames in it, the pace of its volleys (rising to 80; a configuration
+// change clears it, and the next arms are mounted while it is 0), the volley's place, the attack
+// timer and the configuration. Sub-sprite 2 is hidden and keeps the beam configuration's cycle in its cell and the
+// ram heading and target in its angle and offset; sub-sprite 3's cell is the ram state.
+constexpr Work<&GameObject::work1> stepFrames;
+constexpr Work<&GameObject::work2> pace;
+constexpr Work<&GameObject::work3> volleyStep;
+constexpr Work<&GameObject::work5> attackTime;
+constexpr Work<&GameObject::work6> configuration;
+
 constexpr int32_t ENTERING = 0;
 constexpr int32_t FIGHTING = 1;
 constexpr int32_t DIVING_OUT = 2;
 
+// The configurations by their arms.
+constexpr int32_t WITH_TWIN_BATTERY = 1;
+constexpr int32_t WITH_FAN_BATTERY = 2;
+constexpr int32_t WITH_BEAM = 3;
+constexpr int32_t WITH_FLAME_THROWER = 4;
+constexpr int32_t LAST_CONFIGURATION = WITH_FLAME_THROWER;
+
 constexpr int32_t BODY_HP = 60000;
 // A configuration ends when the hit points fall below its line.
 constexpr std::array<int32_t, 4> CONFIGURATION_END = {0, 45000, 30000, 15000};
-constexpr int32_t LAST_CONFIGURATION = 4;
 
 constexpr Offset UPPER_MUZZLE{-53, -30};
 constexpr Offset LOWER_MUZZLE{-53, 15};
@@ -54,8 +73,11 @@ constexpr RamCourse BODY_RAM{280, 180, 2, 4};
 constexpr int32_t RAM_BEGINS = 20;
 
 int32_t& cycleCounter(GameObject& b) { return b.partFrame[2]; }
+int32_t cycleCounter(const GameObject& b) { return b.partFrame[2]; }
 int32_t& ramState(GameObject& b) { return b.partFrame[3]; }
-bool ramming(const GameObject& b) { return b.work6 == LAST_CONFIGURATION && b.work5 >= RAM_BEGINS; }
+bool ramming(const GameObject& b) {
+    return configuration(b) == LAST_CONFIGURATION && attackTime(b) >= RAM_BEGINS;
+}
 
 void startBody(GameObject& b) {
     stagePhase = PHASE_BOSS;
@@ -63,33 +85,33 @@ void startBody(GameObject& b) {
                   .turnsSprite = true});
     b.angle = 512;
     b.baseAngle = 680;
-    b.work6 = 1;
+    configuration(b) = WITH_TWIN_BATTERY;
     b.phase = 1;
     setPart(b, 0, 1, 0, 512, {102, 12});
     setPart(b, 1, 0, 4, 512, BEAM_MUZZLE);
     setPart(b, 2, 0, 0, 512, CENTRE);
-    spawnAttachedAny(1, bossPartList, 0, 0, 512, &b);
+    spawnAttachedAny(stage4::TWIN_BATTERY, bossPartList, 0, 0, 512, &b);
 }
 
 void mountConfiguration(GameObject& b) {
-    switch (b.work6) {
-    case 2:
-        spawnSign(px(-100), px(-74), 3);
-        spawnSign(px(5), px(-74), 4);
-        spawnSign(px(-64), px(-103), 7);
-        spawnAttachedAny(2, bossPartList, -17, -8, 512, &b);
+    switch (configuration(b)) {
+    case WITH_FAN_BATTERY:
+        spawnSign(px(-100), px(-74), OPERATOR_PORTRAIT);
+        spawnSign(px(5), px(-74), NAME_PLATE);
+        spawnSign(px(-64), px(-103), BOSS_AHEAD_MESSAGE);
+        spawnAttachedAny(stage4::FAN_BATTERY, bossPartList, -17, -8, 512, &b);
         break;
-    case 3:
-        spawnAttachedAny(3, bossPartList, -29, -3, 512, &b);
+    case WITH_BEAM:
+        spawnAttachedAny(stage4::EMITTER_LAUNCHER, bossPartList, -29, -3, 512, &b);
         break;
     default:
-        spawnAttachedAny(9, bossPartList, -118, 3, 512, &b);
-        spawnObject(28, enemyList, px(380), b.y - px(100), 512);
-        spawnObject(27, enemyList, px(380), b.y + px(100), 512);
+        spawnAttachedAny(stage4::FLAME_THROWER, bossPartList, -118, 3, 512, &b);
+        spawnObject(stage4::UPPER_WARSHIP, enemyList, px(380), b.y - px(100), 512);
+        spawnObject(stage4::LOWER_WARSHIP, enemyList, px(380), b.y + px(100), 512);
         break;
     }
-    b.work2 = 1;
-    b.work3 = b.work4 = 0;
+    pace(b) = 1;
+    volleyStep(b) = 0;
     b.scale = 100;
     b.partImage[0] = 1;
     b.animFrame = 0;
@@ -97,22 +119,22 @@ void mountConfiguration(GameObject& b) {
 
 // A configuration change sends the body diving out; it comes back with the next arms mounted.
 void changeConfiguration(GameObject& b) {
-    if (b.work6 < LAST_CONFIGURATION && b.hp < CONFIGURATION_END[b.work6]) {
-        ++b.work6;
-        b.work1 = b.work2 = 0;
-        b.work0 = DIVING_OUT;
-        b.work5 = 0;
+    if (configuration(b) < LAST_CONFIGURATION && b.hp < CONFIGURATION_END[configuration(b)]) {
+        ++configuration(b);
+        stepFrames(b) = pace(b) = 0;
+        step(b) = DIVING_OUT;
+        attackTime(b) = 0;
         b.scale = 98;
         b.partImage[0] = 0;
         b.animFrame = 1;
-        playCue(17);
+        playCue(CUE_DELAYED_EXPLOSION);
     }
-    if (b.work0 == ENTERING && b.work2 == 0 && b.work6 >= 2) mountConfiguration(b);
+    if (step(b) == ENTERING && pace(b) == 0 && configuration(b) >= WITH_FAN_BATTERY) mountConfiguration(b);
 }
 
 int32_t leadAhead(const GameObject& b) {
-    switch (b.work6) {
-    case 2:
+    switch (configuration(b)) {
+    case WITH_FAN_BATTERY:
         return 440;
     case LAST_CONFIGURATION:
         return spawnBlock[2] == 0 && spawnBlock[3] == 0 ? 300 : 480;
@@ -128,12 +150,12 @@ void fight(GameObject& b) {
     int32_t heading = angleTo(b.x, b.y, tx, ty);
     if (ramming(b)) {
         int32_t& state = ramState(b);
-        if (stepRam(b, state, b.partAngle[2], b.partDx[2], b.partDy[2], BODY_RAM)) b.work5 = 0;
+        if (stepRam(b, state, b.partAngle[2], b.partDx[2], b.partDy[2], BODY_RAM)) attackTime(b) = 0;
         return;
     }
-    int32_t wanted = b.work6 <= 2 ? d / 19 + 14 : d / 16 + 20;
-    if (b.work5 > 0) wanted = 0;
-    if (b.work6 == LAST_CONFIGURATION && b.work5 > 0) {
+    int32_t wanted = configuration(b) <= WITH_FAN_BATTERY ? d / 19 + 14 : d / 16 + 20;
+    if (attackTime(b) > 0) wanted = 0;
+    if (configuration(b) == LAST_CONFIGURATION && attackTime(b) > 0) {
         approachBy(b.speed, wanted, BODY_RAM.speedUp, BODY_RAM.speedDown);
     } else {
         approach(b.speed, wanted);
@@ -143,13 +165,13 @@ void fight(GameObject& b) {
 }
 
 void bodyStep(GameObject& b) {
-    switch (b.work0) {
+    switch (step(b)) {
     case ENTERING:
         b.baseAngle = 512;
         if (b.x <= px(280) && --b.speed < 0) {
             b.speed = 0;
-            b.work0 = FIGHTING;
-            b.work1 = 0;
+            step(b) = FIGHTING;
+            stepFrames(b) = 0;
         }
         break;
     case FIGHTING:
@@ -159,7 +181,7 @@ void bodyStep(GameObject& b) {
         b.baseAngle = turnToward(128, b.baseAngle, 8);
         if (b.frame % 2 == 0) approach(b.speed, 60);
         if (b.x >= px(480)) {
-            b.work0 = ENTERING;
+            step(b) = ENTERING;
             b.speed = 30;
             b.x = px(480);
             b.y = px(120);
@@ -169,49 +191,50 @@ void bodyStep(GameObject& b) {
 }
 
 void volley(const GameObject& b) {
-    if (b.work3 < 1 || b.work3 > static_cast<int32_t>(VOLLEYS.size())) return;
-    const Volley& v = VOLLEYS[b.work3 - 1];
+    if (volleyStep(b) < 1 || volleyStep(b) > static_cast<int32_t>(VOLLEYS.size())) return;
+    const Volley& v = VOLLEYS[volleyStep(b) - 1];
     for (int32_t heading : v.upper) {
-        if (heading != NO_SHOT) shotFrom(b, UPPER_MUZZLE, v.speed, heading, 2);
+        if (heading != NO_SHOT) shotFrom(b, UPPER_MUZZLE, v.speed, heading, BOLT);
     }
     for (int32_t heading : v.lower) {
-        if (heading != NO_SHOT) shotFrom(b, LOWER_MUZZLE, v.speed, heading, 2);
+        if (heading != NO_SHOT) shotFrom(b, LOWER_MUZZLE, v.speed, heading, BOLT);
     }
 }
 
 void dropBombs(GameObject& b) {
-    if (b.work5 == 0 && b.frame % firePeriodA(360) == 0) b.work5 = 1;
-    if (b.work5 == 0) return;
-    if (++b.work5 == 20) spawnObject(8, bossList, b.x, pointY(b, {0, 34}), 512);
-    if (b.work5 > 39) b.work5 = 0;
+    if (attackTime(b) == 0 && b.frame % firePeriodA(360) == 0) attackTime(b) = 1;
+    if (attackTime(b) == 0) return;
+    if (++attackTime(b) == 20) spawnObject(stage4::BOMB, bossList, b.x, pointY(b, {0, 34}), 512);
+    if (attackTime(b) > 39) attackTime(b) = 0;
 }
 
 // Every third cycle charges the beam; the others are the emitter launcher's.
 void beamCycle(GameObject& b) {
-    if (b.work5 == 0 && b.frame % 90 == 0) {
-        b.work5 = 1;
+    if (attackTime(b) == 0 && b.frame % 90 == 0) {
+        attackTime(b) = 1;
         cycleCounter(b) = (cycleCounter(b) + 1) % 3;
     }
-    if (b.work5 == 0) return;
-    if (++b.work5 > 59) b.work5 = 0;
+    if (attackTime(b) == 0) return;
+    if (++attackTime(b) > 59) attackTime(b) = 0;
     if (cycleCounter(b) != 0) return;
-    if (b.work5 > 0 && b.work5 < 41) {
+    if (attackTime(b) > 0 && attackTime(b) < 41) {
         b.partImage[1] = 1;
         if (b.frame % 4 == 0) b.partFrame[1] = b.partFrame[1] >= 7 ? 4 : b.partFrame[1] + 1;
     }
-    if (b.work5 >= 20 && b.speed == 0 && b.frame % 4 == 0) {
-        fireBulletWide(enemyBulletList, pointX(b, BEAM_MUZZLE), pointY(b, BEAM_MUZZLE), 84, 512, 22, 0);
+    if (attackTime(b) >= 20 && b.speed == 0 && b.frame % 4 == 0) {
+        fireBulletWide(enemyBulletList, pointX(b, BEAM_MUZZLE), pointY(b, BEAM_MUZZLE), 84, 512,
+                       stage4::WIDE_WAVE, 0);
     }
 }
 
 void startRam(GameObject& b) {
-    if (b.work5 == 0 && b.frame % firePeriodA(240) == 0) {
-        b.work5 = 1;
+    if (attackTime(b) == 0 && b.frame % firePeriodA(240) == 0) {
+        attackTime(b) = 1;
         ramState(b) = RAM_CHARGING;
     }
-    if (b.work5 == 0) return;
-    if (++b.work5 == RAM_BEGINS) {
-        playCue(12);
+    if (attackTime(b) == 0) return;
+    if (++attackTime(b) == RAM_BEGINS) {
+        playCue(CUE_BOSS_DRILL);
         b.baseAngle = 512;
         b.partDx[2] = px(-240);
         b.partDy[2] = b.y;
@@ -220,16 +243,16 @@ void startRam(GameObject& b) {
 }
 
 void attack(GameObject& b) {
-    if (b.frame % 5 == 0 && b.work2 < 80) ++b.work2;
-    if (b.work6 < LAST_CONFIGURATION && b.frame % firePeriodE(24) == 0) {
+    if (b.frame % 5 == 0 && pace(b) < 80) ++pace(b);
+    if (configuration(b) < LAST_CONFIGURATION && b.frame % firePeriodE(24) == 0) {
         volley(b);
-        if (++b.work3 >= 15 - b.work2 / 10) b.work3 = 0;
+        if (++volleyStep(b) >= 15 - pace(b) / 10) volleyStep(b) = 0;
     }
-    switch (b.work6) {
-    case 1:
+    switch (configuration(b)) {
+    case WITH_TWIN_BATTERY:
         dropBombs(b);
         break;
-    case 3:
+    case WITH_BEAM:
         beamCycle(b);
         break;
     case LAST_CONFIGURATION:
@@ -248,10 +271,10 @@ void actBody(GameObject& b) {
     b.x += b.vx;
     b.y += b.vy;
     advanceFrame(b);
-    ++b.work1;
+    ++stepFrames(b);
     if (b.frame % 4 == 0) b.partFrame[0] ^= 1;
     b.partImage[1] = 0;
-    if (b.work0 == FIGHTING) attack(b);
+    if (step(b) == FIGHTING) attack(b);
 }
 
 void bodyDying(GameObject& b) {
@@ -290,24 +313,32 @@ void runArm(GameObject& p, int32_t breaksBelow, Act act) {
     followParent(p);
     advanceFrame(p);
     const GameObject& body = parentOf(p);
-    act(p, body, body.work0 == FIGHTING);
+    act(p, body, step(body) == FIGHTING);
 }
 
-// Each arm's program step is work0 with work1 the frames in it; a new step clears the counters.
-void nextArmStep(GameObject& p, int32_t step) {
-    p.work0 = step;
-    p.work1 = p.work2 = p.work4 = 0;
-    p.work3 = 1;
+// Each arm walks through the steps of its program, counting the frames of each (stepFrames). A
+// battery's sweep runs over its guns or opens its fans, turning back at the ends; it counts its
+// shots in the step.
+constexpr Work<&GameObject::work2> sweep;
+constexpr Work<&GameObject::work3> sweepStep;  // +1 or -1
+constexpr Work<&GameObject::work4> shotsFired;
+
+// A new step clears the counters and starts the sweep upward.
+void nextArmStep(GameObject& p, int32_t next) {
+    step(p) = next;
+    stepFrames(p) = sweep(p) = shotsFired(p) = 0;
+    sweepStep(p) = 1;
 }
 
-// value steps by step, which turns down at top and up at 0.
-void bounce(int32_t& value, int32_t& step, int32_t top) {
-    value += step;
-    if (value >= top) {
-        step = -1;
-    } else if (value <= 0) {
-        step = 1;
+// After a shot the sweep moves on by its step, which turns down at top and up at 0.
+void sweepOn(GameObject& p, int32_t top) {
+    sweep(p) += sweepStep(p);
+    if (sweep(p) >= top) {
+        sweepStep(p) = -1;
+    } else if (sweep(p) <= 0) {
+        sweepStep(p) = 1;
     }
+    ++shotsFired(p);
 }
 
 struct BatteryPoint {
@@ -324,29 +355,35 @@ constexpr std::array<BatteryPoint, 6> BATTERY = {{
 }};
 
 void batteryShot(const GameObject& p, const BatteryPoint& b) {
-    fireBulletWide(enemyBulletList, pointX(p, b.at), pointY(p, b.at), b.speed, b.heading, 15, 0);
+    fireBulletWide(enemyBulletList, pointX(p, b.at), pointY(p, b.at), b.speed, b.heading,
+                   stage4::SLOW_RETURN_SHOT, 0);
 }
 
-// The twin battery: full salvos from its six guns, then a ripple that runs down and back up them.
+// The twin battery: full salvos from its six guns, then a ripple that runs down and back up them,
+// each followed by a pause.
+constexpr int32_t SALVOS = 0;
+constexpr int32_t AFTER_SALVOS = 1;
+constexpr int32_t RIPPLE = 2;
+constexpr int32_t AFTER_RIPPLE = 3;
+
 void twinBattery(GameObject& p, const GameObject&, bool firing) {
-    ++p.work1;
-    switch (p.work0) {
-    case 0:
+    ++stepFrames(p);
+    switch (step(p)) {
+    case SALVOS:
         if (firing && p.frame % firePeriodC(60) == 0) {
             for (const BatteryPoint& b : BATTERY) batteryShot(p, b);
         }
-        if (p.work1 >= 320) nextArmStep(p, 1);
+        if (stepFrames(p) >= 320) nextArmStep(p, AFTER_SALVOS);
         break;
-    case 2:
+    case RIPPLE:
         if (firing && p.frame % firePeriodC(8) == 0) {
-            batteryShot(p, BATTERY[p.work2]);
-            bounce(p.work2, p.work3, 5);
-            ++p.work4;
+            batteryShot(p, BATTERY[sweep(p)]);
+            sweepOn(p, 5);
         }
-        if (p.work4 >= 120) nextArmStep(p, 3);
+        if (shotsFired(p) >= 120) nextArmStep(p, AFTER_RIPPLE);
         break;
     default:
-        if (p.work1 >= 60) nextArmStep(p, (p.work0 + 1) % 4);
+        if (stepFrames(p) >= 60) nextArmStep(p, (step(p) + 1) % 4);
         break;
     }
 }
@@ -355,45 +392,55 @@ constexpr Offset FAN_UPPER{-33, -37};
 constexpr Offset FAN_LOWER{-35, 39};
 
 // The fan battery: two fans that open and close from its upper and lower guns, then thicker fans of
-// heavier shots.
+// heavier shots, each after a pause.
+constexpr int32_t BEFORE_FANS = 0;
+constexpr int32_t FANS = 1;
+constexpr int32_t BEFORE_THICK_FANS = 2;
+constexpr int32_t THICK_FANS = 3;
+
 void fanBattery(GameObject& p, const GameObject&, bool firing) {
-    ++p.work1;
-    int32_t w = p.work2;
-    switch (p.work0) {
-    case 1:
+    ++stepFrames(p);
+    int32_t w = sweep(p);
+    switch (step(p)) {
+    case FANS:
         if (firing && p.frame % firePeriodC(12) == 0 && w >= 0 && w <= 8) {
-            fireBulletWide(enemyBulletList, pointX(p, FAN_UPPER), pointY(p, FAN_UPPER), 20, 512 + 30 * w, 35, 0);
-            fireBulletWide(enemyBulletList, pointX(p, FAN_LOWER), pointY(p, FAN_LOWER), 20, 512 - 30 * w, 35, 0);
-            bounce(p.work2, p.work3, 4);
-            ++p.work4;
+            fireBulletWide(enemyBulletList, pointX(p, FAN_UPPER), pointY(p, FAN_UPPER), 20, 512 + 30 * w,
+                           stage4::TWO_CELL_SHOT, 0);
+            fireBulletWide(enemyBulletList, pointX(p, FAN_LOWER), pointY(p, FAN_LOWER), 20, 512 - 30 * w,
+                           stage4::TWO_CELL_SHOT, 0);
+            sweepOn(p, 4);
         }
-        if (p.work4 >= 48 || p.work1 >= 240) nextArmStep(p, 2);
+        if (shotsFired(p) >= 48 || stepFrames(p) >= 240) nextArmStep(p, BEFORE_THICK_FANS);
         break;
-    case 3:
+    case THICK_FANS:
         if (firing && p.frame % firePeriodE(34) == 0 && w >= 0 && w <= 8) {
             for (int32_t heading : {512 + w * 30, 512 + w * 20, 512 + w * 10, 512}) {
-                fireBulletWide(enemyBulletList, pointX(p, FAN_UPPER), pointY(p, FAN_UPPER), 36, heading, 36, 0);
+                fireBulletWide(enemyBulletList, pointX(p, FAN_UPPER), pointY(p, FAN_UPPER), 36, heading,
+                               stage4::SECOND_TWO_CELL_SHOT, 0);
             }
             for (int32_t heading : {512, 512 - w * 10, 512 - w * 20, 512 - w * 30}) {
-                fireBulletWide(enemyBulletList, pointX(p, FAN_LOWER), pointY(p, FAN_LOWER), 36, heading, 36, 0);
+                fireBulletWide(enemyBulletList, pointX(p, FAN_LOWER), pointY(p, FAN_LOWER), 36, heading,
+                               stage4::SECOND_TWO_CELL_SHOT, 0);
             }
-            bounce(p.work2, p.work3, 4);
-            ++p.work4;
+            sweepOn(p, 4);
         }
-        if (p.work4 >= 32 || p.work1 >= 240) nextArmStep(p, 0);
+        if (shotsFired(p) >= 32 || stepFrames(p) >= 240) nextArmStep(p, BEFORE_FANS);
         break;
     default:
-        if (p.work1 >= 40) nextArmStep(p, p.work0 + 1);
+        if (stepFrames(p) >= 40) nextArmStep(p, step(p) + 1);
         break;
     }
 }
 
-// The emitter launcher sends out emitters in the beam cycles that do not charge the beam.
+// The emitter launcher sends out emitters in the beam cycles that do not charge the beam, their
+// variants in turn.
+constexpr Work<&GameObject::work0> nextVariant;
+
 void emitterLauncher(GameObject& p, const GameObject& body, bool firing) {
-    if (!firing || body.partFrame[2] == 0 || body.work5 < 20 || body.work5 > 56) return;
+    if (!firing || cycleCounter(body) == 0 || attackTime(body) < 20 || attackTime(body) > 56) return;
     if (p.frame % firePeriodA(20) != 0) return;
-    spawnObject(9, bossList, p.x, p.y, p.work0);
-    p.work0 = (p.work0 + 1) % 3;
+    spawnObject(stage4::EMITTER, bossList, p.x, p.y, nextVariant(p));
+    nextVariant(p) = (nextVariant(p) + 1) % 3;
 }
 
 constexpr Offset NOZZLE{-72, -7};
@@ -403,7 +450,7 @@ void flameThrower(GameObject& p, const GameObject& body, bool firing) {
     spawnBlock[0] = p.x + p.partDx[1];
     spawnBlock[1] = p.y + p.partDy[1];
     p.partImage[1] = 0;
-    if (body.work5 < RAM_BEGINS) return;
+    if (attackTime(body) < RAM_BEGINS) return;
     if (p.frame % 4 == 0) {
         p.partFrame[0] = (p.partFrame[0] + 1) % 4;
         p.partFrame[1] = p.partFrame[1] >= 7 ? 4 : p.partFrame[1] + 1;
@@ -411,13 +458,23 @@ void flameThrower(GameObject& p, const GameObject& body, bool firing) {
     if (p.frame % 2 != 0 || !firing) return;
     p.partImage[1] = 9;
     for (auto [reach, size] : {std::pair{-25, 100}, {-5, 75}, {35, 50}, {55, 25}}) {
-        fireBulletWide(enemyBulletList, spawnBlock[0], spawnBlock[1], reach, size, 50, 1);
+        fireBulletWide(enemyBulletList, spawnBlock[0], spawnBlock[1], reach, size, BEAM_BLOCK, 1);
     }
 }
 
-// The mid-boss. Both forms hold the timeline; work0 is the step (0 braking, 1 shadowing, 2 and 3
-// leaving), work6 the fire intensity, work5 a spiral angle, work4 a ring burst counter and work3 a
-// gate counter (first form) or the fan toggle (second form).
+// The mid-boss. Both forms hold the timeline; they brake, shadow the ship and leave, and keep the
+// fire intensity, the spiral's angle and a ring burst's count; the first form gates its fire with a
+// counter, the walker takes turns between its fans.
+constexpr Work<&GameObject::work3> gateCount;
+constexpr Work<&GameObject::work3> fanToggle;
+constexpr Work<&GameObject::work4> ringCount;
+constexpr Work<&GameObject::work5> spiral;
+constexpr Work<&GameObject::work6> intensity;
+
+constexpr int32_t BRAKING = 0;
+constexpr int32_t SHADOWING = 1;
+constexpr int32_t LEAVING_ARENA = 2;  // and 3, as leaveArena walks
+
 constexpr int32_t MID_BOSS_TIME = 1280;
 constexpr int32_t UNFOLD_HP = 9000;
 constexpr int32_t STANDING = 4;
@@ -428,9 +485,9 @@ void startMidBoss(GameObject& m) {
 }
 
 void unfold(GameObject& m) {
-    m.kind = 6;
+    m.kind = MID_BOSS_SECOND_FORM;
     m.speed = 60;
-    m.work0 = m.work1 = m.work2 = m.work3 = m.work4 = m.work5 = m.work6 = 0;
+    step(m) = gateCount(m) = ringCount(m) = spiral(m) = intensity(m) = 0;
     constexpr std::array<int32_t, 4> CELLS = {0, 0, 1, 2};
     for (int i = 0; i < 4; ++i) setPart(m, i, 0, CELLS[i], 512, {10, -5});
     m.animFrame = 0;
@@ -456,13 +513,13 @@ void shadow(GameObject& m, const Shadowing& s) {
 }
 
 void midBossStep(GameObject& m, const Shadowing& s, bool mayHunt) {
-    switch (m.work0) {
-    case 0:
+    switch (step(m)) {
+    case BRAKING:
         // The walker brakes while it unfolds but hunts only once it stands.
         if (m.speed > 0) --m.speed;
-        if (mayHunt && m.speed < 1) m.work0 = 1;
+        if (mayHunt && m.speed < 1) step(m) = SHADOWING;
         break;
-    case 1:
+    case SHADOWING:
         shadow(m, s);
         break;
     default:
@@ -470,34 +527,36 @@ void midBossStep(GameObject& m, const Shadowing& s, bool mayHunt) {
         break;
     }
     moveAlong(m, m.baseAngle);
-    if (m.work0 < 2) keepWithin(m, 560, 480);
+    if (step(m) < LEAVING_ARENA) keepWithin(m, 560, 480);
     advanceFrame(m);
 }
 
 void raiseIntensity(GameObject& m) {
-    if (m.frame % 300 == 50 && m.work6 < 10) ++m.work6;
+    if (m.frame % 300 == 50 && intensity(m) < 10) ++intensity(m);
 }
 
 void ringFrom(const GameObject& m, int32_t x, int32_t y) {
     for (int32_t heading = 0; heading < 1024; heading += 64) {
-        fireBullet(enemyBulletList, x, y, m.work6 + 36, heading, 12, 0);
+        fireBullet(enemyBulletList, x, y, intensity(m) + 36, heading, DART, 0);
     }
 }
 
 void threeWay(const GameObject& m, int32_t x, int32_t y) {
-    for (int32_t i = 0; i < 3; ++i) fireBullet(enemyBulletList, x, y, m.work6 + 20, m.work5 + 341 * i, 24, 0);
+    for (int32_t i = 0; i < 3; ++i) {
+        fireBullet(enemyBulletList, x, y, intensity(m) + 20, spiral(m) + 341 * i, stage4::GROWING_PELLET, 0);
+    }
 }
 
 // The gate counter steps on a period and wraps to 0 above 26.
 void stepGate(GameObject& m) {
-    if (m.frame % firePeriodA(8) == 0 && ++m.work3 > 26) m.work3 = 0;
+    if (m.frame % firePeriodA(8) == 0 && ++gateCount(m) > 26) gateCount(m) = 0;
 }
 
-// A ring burst: after work4 is set, a ring every third frame until it has counted past 16.
+// A ring burst: once its count is set, a ring every third frame until it has counted past 16.
 void ringBurst(GameObject& m, int32_t x, int32_t y) {
-    if (m.work4 <= 0) return;
+    if (ringCount(m) <= 0) return;
     if (m.frame % 3 == 0) ringFrom(m, x, y);
-    if (++m.work4 > 16) m.work4 = 0;
+    if (++ringCount(m) > 16) ringCount(m) = 0;
 }
 
 void firstFormFire(GameObject& m) {
@@ -505,21 +564,21 @@ void firstFormFire(GameObject& m) {
     raiseIntensity(m);
     int32_t beat = m.frame % 300;
     if (beat < 130) {
-        if (m.work3 < 26) m.work5 += 5;
+        if (gateCount(m) < 26) spiral(m) += 5;
         stepGate(m);
         if (m.frame % firePeriodA(50) == 0) ringFrom(m, pointX(m, RING_GUN), pointY(m, RING_GUN));
-        m.work4 = 0;
+        ringCount(m) = 0;
     }
-    if (++m.work3 > 26) m.work3 = 25;
+    if (++gateCount(m) > 26) gateCount(m) = 25;
     if (beat > 169) {
-        if (m.work3 < 26) m.work5 = wrapAngle(m.work5 - 5);
+        if (gateCount(m) < 26) spiral(m) = wrapAngle(spiral(m) - 5);
         stepGate(m);
-        if (m.frame % firePeriodA(80) == 0) m.work4 = 1;
+        if (m.frame % firePeriodA(80) == 0) ringCount(m) = 1;
         ringBurst(m, pointX(m, RING_GUN), pointY(m, RING_GUN));
     }
     int32_t gx = m.x + m.partDx[0], gy = m.y + m.partDy[0];
-    if (m.frame % firePeriodD(6) == 0 && m.work3 < 24 && m.partFrame[0] == 3) threeWay(m, gx, gy);
-    if (m.work3 > 23) {
+    if (m.frame % firePeriodD(6) == 0 && gateCount(m) < 24 && m.partFrame[0] == 3) threeWay(m, gx, gy);
+    if (gateCount(m) > 23) {
         if (m.frame % 4 == 0 && m.partFrame[0] > 0) --m.partFrame[0];
     } else if (m.frame % 3 == 0 && m.partFrame[0] < 3) {
         ++m.partFrame[0];
@@ -527,9 +586,9 @@ void firstFormFire(GameObject& m) {
 }
 
 void actMidBoss(GameObject& m) {
-    if (m.frame > MID_BOSS_TIME && m.work0 < 2) m.work0 = 2;
+    if (m.frame > MID_BOSS_TIME && step(m) < LEAVING_ARENA) step(m) = LEAVING_ARENA;
     midBossStep(m, FIRST_FORM, true);
-    if (m.work0 == 1) firstFormFire(m);
+    if (step(m) == SHADOWING) firstFormFire(m);
 }
 
 // The walker, once it stands: legs, body, gun and head as sub-sprites, swaying as it walks.
@@ -557,6 +616,12 @@ void stepGunCell(GameObject& m, int32_t delta) {
     if (m.frame % 4 == 0) m.partFrame[2] = std::clamp(m.partFrame[2] + delta, 0, 3);
 }
 
+void walkerFan(const GameObject& m, int32_t x, int32_t y, int32_t aim, std::initializer_list<int32_t> turns) {
+    for (int32_t d : turns) {
+        fireBullet(enemyBulletList, x, y, intensity(m) + 18, aim + d, stage4::GROWING_SHELL, 0);
+    }
+}
+
 void walkerFire(GameObject& m) {
     raiseIntensity(m);
     int32_t gx = m.x + m.partDx[2], gy = m.y + m.partDy[2];
@@ -564,45 +629,50 @@ void walkerFire(GameObject& m) {
     int32_t beat = m.frame % 200;
     if (beat < 80) {
         stepGunCell(m, 1);
-        m.work5 += 7;
+        spiral(m) += 7;
         if (m.frame % firePeriodA(10) == 0) threeWay(m, gx, gy);
-        if (m.frame % firePeriodA(24) == 0) fireBullet(enemyBulletList, gx, gy, m.work6 + 36, a - 8, 18, 0);
-        m.work4 = 0;
+        if (m.frame % firePeriodA(24) == 0) {
+            fireBullet(enemyBulletList, gx, gy, intensity(m) + 36, a - 8, stage4::GROWING_SHELL, 0);
+        }
+        ringCount(m) = 0;
     } else if (beat < 120) {
         stepGunCell(m, -1);
     } else {
         stepGunCell(m, 1);
-        m.work5 = wrapAngle(m.work5 - 7);
+        spiral(m) = wrapAngle(spiral(m) - 7);
         if (m.frame % firePeriodA(10) == 0) threeWay(m, gx, gy);
-        if (m.frame % firePeriodA(90) == 0) m.work4 = 1;
+        if (m.frame % firePeriodA(90) == 0) ringCount(m) = 1;
         ringBurst(m, m.x + m.partDx[1] + px(-23), m.y + m.partDy[1] + px(8));
         if (m.frame % firePeriodA(32) == 0) {
-            if (m.work3 == 1) {
-                for (int32_t d : {-96, -32, 32, 96}) fireBullet(enemyBulletList, gx, gy, m.work6 + 18, a + d, 18, 0);
+            if (fanToggle(m) == 1) {
+                walkerFan(m, gx, gy, a, {-96, -32, 32, 96});
             } else {
-                for (int32_t d : {0, -64, 64}) fireBullet(enemyBulletList, gx, gy, m.work6 + 18, a + d, 18, 0);
+                walkerFan(m, gx, gy, a, {0, -64, 64});
             }
-            m.work3 ^= 1;
+            fanToggle(m) ^= 1;
         }
     }
 }
 
 void actWalker(GameObject& m) {
-    if (m.frame > MID_BOSS_TIME && m.work0 == 1) m.work0 = 2;
+    if (m.frame > MID_BOSS_TIME && step(m) == SHADOWING) step(m) = LEAVING_ARENA;
     bool standing = m.animFrame == STANDING;
     if (!standing && m.frame % 8 == 0 && ++m.animFrame == STANDING) stand(m);
     midBossStep(m, WALKER, standing);
-    if (m.work0 == 1) walkerFire(m);
-    if (m.work0 >= 1 && m.animFrame == STANDING) sway(m);
+    if (step(m) == SHADOWING) walkerFire(m);
+    if (step(m) >= SHADOWING && m.animFrame == STANDING) sway(m);
 }
+
+// The emitter counts its volleys.
+constexpr Work<&GameObject::work0> volleysFired;
 
 }  // namespace
 
 void stage4Body(GameObject& b) { runEnemy(b, startBody, actBody, bodyDying); }
 
-void stage4TwinBattery(GameObject& p) { runArm(p, CONFIGURATION_END[1], twinBattery); }
-void stage4FanBattery(GameObject& p) { runArm(p, CONFIGURATION_END[2], fanBattery); }
-void stage4EmitterLauncher(GameObject& p) { runArm(p, CONFIGURATION_END[3], emitterLauncher); }
+void stage4TwinBattery(GameObject& p) { runArm(p, CONFIGURATION_END[WITH_TWIN_BATTERY], twinBattery); }
+void stage4FanBattery(GameObject& p) { runArm(p, CONFIGURATION_END[WITH_FAN_BATTERY], fanBattery); }
+void stage4EmitterLauncher(GameObject& p) { runArm(p, CONFIGURATION_END[WITH_BEAM], emitterLauncher); }
 
 void stage4FlameThrower(GameObject& p) {
     if (p.state == STATE_NEW) {
@@ -625,7 +695,7 @@ void stage4Bomb(GameObject& b) {
     };
     auto act = [](GameObject& o) {
         if (slowDownTo(o, 0, 8)) {
-            spawnObjectHp(13, enemyList, o.x, o.y, 512, o.hp);
+            spawnObjectHp(stage4::MINE, enemyList, o.x, o.y, 512, o.hp);
             o.state = STATE_FINISHED;
             return;
         }
@@ -635,7 +705,7 @@ void stage4Bomb(GameObject& b) {
     };
     auto die = [](GameObject& o) {
         for (int32_t heading = 64; heading < 1024; heading += 128) {
-            fireBulletWide(enemyBulletList, o.x, o.y, 30, heading, 3, 0);
+            fireBulletWide(enemyBulletList, o.x, o.y, 30, heading, BIG_ORB, 0);
         }
         deathBurst(o, SMALL_BURST);
     };
@@ -653,9 +723,13 @@ void stage4Emitter(GameObject& e) {
         advanceFrame(o);
         if (o.frame % 8 == 0) --o.scale;
         if (o.frame % 4 != 0) return;
-        for (int32_t i = 0; i < 3; ++i) shotFrom(o, {22, -36}, 38, o.angle - 128 * i + 896, 37);
-        for (int32_t i = 0; i < 3; ++i) shotFrom(o, {22, 13}, 38, o.angle - 128 * i + 384, 37);
-        if (++o.work0 >= 4) o.state = STATE_FINISHED;
+        for (int32_t i = 0; i < 3; ++i) {
+            shotFrom(o, {22, -36}, 38, o.angle - 128 * i + 896, stage4::CURVING_SHOT);
+        }
+        for (int32_t i = 0; i < 3; ++i) {
+            shotFrom(o, {22, 13}, 38, o.angle - 128 * i + 384, stage4::CURVING_SHOT);
+        }
+        if (++volleysFired(o) >= 4) o.state = STATE_FINISHED;
     };
     runEnemy(e, start, act, SMALL_BURST);
 }

@@ -4,14 +4,17 @@
 #include "stages/stage4/stage4.h"
 
 #include "bosses/battleships.h"
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
+#include "enemies/enemy_kinds.h"
 #include "player/carriers.h"
 #include "stage/timeline.h"
+#include "world/bullet_kinds.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
+#include "world/work.h"
 
-#include <algorithm>
 #include <array>
 
 namespace zx {
@@ -21,20 +24,22 @@ namespace {
 bool carrierOnField() { return carrierPresence > 0; }
 
 void startBattleship(GameObject& s) {
-    spawnAttachedAny(5, bossPartList, 105, -82, 512, &s);
-    spawnAttachedAny(4, bossPartList, 71, 36, 512, &s);
-    spawnAttachedAny(s.angle == 512 ? 6 : 7, bossPartList, 120, -19, 512, &s);
-    spawnAttached(16, bossList, -48, -43, 512, &s);
-    spawnAttached(16, bossList, -5, -53, 512, &s);
+    spawnAttachedAny(stage4::BATTLESHIP_UPPER_MOUNT, bossPartList, 105, -82, 512, &s);
+    spawnAttachedAny(stage4::BATTLESHIP_LOWER_MOUNT, bossPartList, 71, 36, 512, &s);
+    const int32_t gun = s.angle == 512 ? stage4::ROTARY_GUN : stage4::AIMED_BATTERY;
+    spawnAttachedAny(gun, bossPartList, 120, -19, 512, &s);
+    spawnAttached(stage4::BATTLESHIP_GUN, bossList, -48, -43, 512, &s);
+    spawnAttached(stage4::BATTLESHIP_GUN, bossList, -5, -53, 512, &s);
     startBoss(s, {.hp = 9600, .box1 = {201, 39, 23, 16}, .box2 = {96, 53, 74, 8}, .speed = 8, .turnsSprite = true});
     headInFromEdge(s);
 }
 
 void dropSmallPods(GameObject& s) {
-    if (s.y >= 0 || s.work0 != HOLDING || s.frame % 240 < 141) return;
-    int32_t beat = s.frame % firePeriodA(44);
-    if (beat == 0) spawnObject(18, bossList, pointX(s, {32, 55}), pointY(s, {32, 55}), 512);
-    if (beat == 8) spawnObject(18, bossList, pointX(s, {96, 55}), pointY(s, {96, 55}), 512);
+    if (s.y >= 0 || step(s) != HOLDING || s.frame % 240 < 141) return;
+    const int32_t beat = s.frame % firePeriodA(44);
+    if (beat != 0 && beat != 8) return;
+    const Offset hatch = beat == 0 ? Offset{32, 55} : Offset{96, 55};
+    spawnObject(stage4::SMALL_DROP_POD, bossList, pointX(s, hatch), pointY(s, hatch), 512);
 }
 
 void actBattleship(GameObject& s) {
@@ -43,6 +48,9 @@ void actBattleship(GameObject& s) {
 }
 
 void battleshipDying(GameObject& s) { breakInTwo(s, -118, 123); }
+
+// The rotary gun keeps the spin of the moment.
+constexpr Work<&GameObject::work0> spin;
 
 // The rotary gun's spin by its frame in a cycle of 480.
 int32_t rotarySpin(int32_t beat) {
@@ -56,12 +64,12 @@ int32_t rotarySpin(int32_t beat) {
     return 0;
 }
 
-// The transport's steps (work0): coming in while it fades in, drifting, waiting, leaving; work1 is 1
-// once its deck is mounted.
+// The transport's steps: coming in while it fades in, drifting, waiting, leaving.
 constexpr int32_t FADING_IN = 0;
 constexpr int32_t DRIFTING = 1;
 constexpr int32_t WAITING = 2;
 constexpr int32_t DEPARTING = 3;
+constexpr Work<&GameObject::work1> deckMounted;  // 1 once its deck is mounted
 
 void startTransport(GameObject& t) {
     startBoss(t, {.hp = 4400, .box1 = {125, 14, 19, 18}, .box2 = {89, 27, 39, 3}, .speed = 40, .scale = 50,
@@ -70,24 +78,24 @@ void startTransport(GameObject& t) {
 }
 
 void transportStep(GameObject& t) {
-    switch (t.work0) {
+    switch (step(t)) {
     case FADING_IN:
-        if (t.frame % 2 == 0 && t.scale < 100 && ++t.scale == 100 && t.work1 == 0) {
+        if (t.frame % 2 == 0 && t.scale < 100 && ++t.scale == 100 && deckMounted(t) == 0) {
             t.animFrame = 1;
-            t.work1 = 1;
-            spawnAttachedAny(8, bossPartList, 34, 19, 512, &t);
+            deckMounted(t) = 1;
+            spawnAttachedAny(stage4::TRANSPORT_MOUNT, bossPartList, 34, 19, 512, &t);
         }
         if (t.frame % 4 == 0 && --t.speed < -2) {
             t.speed = -2;
-            t.work0 = DRIFTING;
+            step(t) = DRIFTING;
         }
         break;
     case DRIFTING:
         if (t.x > px(160) && t.speed < 0) ++t.speed;
-        if (t.frame > 640 || carrierOnField()) t.work0 = WAITING;
+        if (t.frame > 640 || carrierOnField()) step(t) = WAITING;
         break;
     case WAITING:
-        if (t.frame > 720 || carrierOnField()) t.work0 = DEPARTING;
+        if (t.frame > 720 || carrierOnField()) step(t) = DEPARTING;
         break;
     default:
         if (t.frame % 2 == 0 && t.speed < 40) ++t.speed;
@@ -99,10 +107,10 @@ void actTransport(GameObject& t) {
     transportStep(t);
     moveAlong(t, t.baseAngle);
     advanceFrame(t);
-    if (t.work0 != DRIFTING || t.scale != 100) return;
-    if (t.frame % firePeriodA(120) == 0) fireBulletFrom(enemyBulletList, -118, 9, 0, 512, 9, &t);
+    if (step(t) != DRIFTING || t.scale != 100) return;
+    if (t.frame % firePeriodA(120) == 0) fireBulletFrom(enemyBulletList, -118, 9, 0, 512, LASER_EMITTER, &t);
     if (t.frame % 190 > 60 && t.frame % firePeriodA(40) == 0) {
-        spawnObject(11, bossList, pointX(t, {28, 24}), pointY(t, {28, 24}), 512);
+        spawnObject(stage4::DROP_POD, bossList, pointX(t, {28, 24}), pointY(t, {28, 24}), 512);
     }
 }
 
@@ -110,8 +118,8 @@ void actTransport(GameObject& t) {
 struct DropPod {
     int32_t hp, speed, slowEvery, becomes;
 };
-constexpr DropPod DROP_POD{160, 12, 2, 16};
-constexpr DropPod SMALL_DROP_POD{30, 30, 1, 24};
+constexpr DropPod LARGE_POD{160, 12, 2, stage4::POD_MISSILE};
+constexpr DropPod SMALL_POD{30, 30, 1, SEEKER};
 
 void runDropPod(GameObject& o, const DropPod& pod) {
     auto start = [&pod](GameObject& d) {
@@ -135,49 +143,23 @@ void runDropPod(GameObject& o, const DropPod& pod) {
 }  // namespace
 
 void stage4Battleship(GameObject& s) {
-    if (s.y < px(1)) spawnBlock[0] = 20;
-    if (s.y > 0) spawnBlock[2] = 20;
+    closeBattleshipLane(s);
     runEnemy(s, startBattleship, actBattleship, battleshipDying);
 }
 
-// The gun rides its battleship whatever its state, and its barrel tracks the ship within its arc.
-void stage4BattleshipGun(GameObject& g) {
-    followParent(g);
-    auto start = [](GameObject& o) {
-        // The start clears the velocity, which holds the mount offset here.
-        int32_t mountX = o.vx, mountY = o.vy;
-        startBoss(o, {.hp = 640, .points = 0, .box1 = circleBox(11), .turnsSprite = true});
-        o.vx = mountX;
-        o.vy = mountY;
-        o.angle = 512;
-        setPart(o, 0, 16, 0, 512, {-8, -3});
-        setPart(o, 1, 16, 1, 512, CENTRE);
-    };
-    auto act = [](GameObject& o) {
-        int32_t bx = o.x + o.partDx[0], by = o.y + o.partDy[0];
-        int32_t a = aimFrom(bx, by);
-        o.partAngle[0] = turnToward(std::clamp(a, 512, 704), o.partAngle[0], 4);
-        advanceFrame(o);
-        if (o.frame % 320 < 180 && a >= 449 && a <= 767 && o.frame % firePeriodE(28) == 0) {
-            int32_t heading = o.partAngle[0];
-            fireBullet(enemyBulletList, rotateOffsetX(bx, -18, 0, heading), rotateOffsetY(by, -18, 0, heading), 30,
-                       heading, 2, 0);
-        }
-    };
-    runEnemy(g, start, act, SMALL_BURST);
-}
+void stage4BattleshipGun(GameObject& g) { battleshipGun(g, fireBullet, 30); }
 
 // Rotary gun: it spins one way and the other in a cycle, firing a turning cross as it spins.
 void stage4RotaryGun(GameObject& p) {
     runMount(p, [](GameObject& g) {
-        if (g.frame % 2 == 0) g.work0 = rotarySpin(g.frame % 480);
-        if (g.work0 == 0 || g.frame % firePeriodA(12) != 0) return;
-        g.angle = wrapAngle(g.angle + g.work0);
+        if (g.frame % 2 == 0) spin(g) = rotarySpin(g.frame % 480);
+        if (spin(g) == 0 || g.frame % firePeriodA(12) != 0) return;
+        g.angle = wrapAngle(g.angle + spin(g));
         struct Arm {
             int32_t dx, dy, turn;
         };
         for (const Arm& a : {Arm{-20, 0, 0}, Arm{20, 0, -512}, Arm{0, -20, 256}, Arm{0, 20, -256}}) {
-            fireFromPoint(g, a.dx, a.dy, 20, g.angle + a.turn, 31);
+            fireFromPoint(g, a.dx, a.dy, 20, g.angle + a.turn, BLUE_BOLT);
         }
     });
 }
@@ -187,9 +169,9 @@ void stage4AimedBattery(GameObject& p) {
     runMount(p, [](GameObject& g) {
         turnToShip(g, 4);
         if (g.frame % 360 <= 200 || g.frame % firePeriodA(40) != 0) return;
-        for (int32_t d : {88, 96, 104}) fireFromPoint(g, -14, -16, 18, g.angle + d, 2);
-        for (int32_t d : {-12, 0, 12}) fireFromPoint(g, -16, 0, 20, g.angle + d, 2);
-        for (int32_t d : {-104, -96, -88}) fireFromPoint(g, -14, 16, 18, g.angle + d, 2);
+        for (int32_t d : {88, 96, 104}) fireFromPoint(g, -14, -16, 18, g.angle + d, BOLT);
+        for (int32_t d : {-12, 0, 12}) fireFromPoint(g, -16, 0, 20, g.angle + d, BOLT);
+        for (int32_t d : {-104, -96, -88}) fireFromPoint(g, -14, 16, 18, g.angle + d, BOLT);
     });
 }
 
@@ -212,7 +194,7 @@ void stage4Transport(GameObject& t) {
     });
 }
 
-void stage4DropPod(GameObject& d) { runDropPod(d, DROP_POD); }
-void smallDropPod(GameObject& d) { runDropPod(d, SMALL_DROP_POD); }
+void stage4DropPod(GameObject& d) { runDropPod(d, LARGE_POD); }
+void smallDropPod(GameObject& d) { runDropPod(d, SMALL_POD); }
 
 }  // namespace zx
