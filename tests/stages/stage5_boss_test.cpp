@@ -1,6 +1,10 @@
 // Stage 5's fortress, its guns, hatches and rotary gun; the mid-boss train and its front car; the
 // battleships' runners.
 #include "bosses/boss_fixture.h"
+#include "bosses/boss_kinds.h"
+#include "enemies/enemy_kinds.h"
+#include "stages/stage5/stage5.h"
+#include "world/bullet_kinds.h"
 #include "world/fixed.h"
 
 #include <functional>
@@ -19,13 +23,13 @@ protected:
         shieldShip();
     }
 
-    static GameObject& body() { return *find(bossList, 1); }
+    static GameObject& body() { return *find(bossList, BOSS_BODY); }
 
     static void destroy(GameObject& o) { destroyEnemy(o, popupList); }
 
     // Destroys every fortress gun and runs their two death frames.
     static void shootOffTheGuns() {
-        for (GameObject* g : nodesOf(bossList, 17)) destroy(*g);
+        for (GameObject* g : nodesOf(bossList, stage5::FORTRESS_GUN)) destroy(*g);
         frames(2);
     }
 
@@ -38,13 +42,13 @@ protected:
 };
 
 TEST_F(Stage5BossTest, FortressRisesWithItsMountsAndPublishesItsPosition) {
-    GameObject& b = spawn(1, 280, 520, 512);
+    GameObject& b = spawn(BOSS_BODY, 280, 520, 512);
     frame();
     EXPECT_EQ(stagePhase, PHASE_BOSS);
     EXPECT_EQ(b.hp, 80000);
-    EXPECT_EQ(count(bossPartList, 3), 3);
-    EXPECT_EQ(count(bossPartList, 4), 1);
-    EXPECT_EQ(count(bossList, 17), 3);
+    EXPECT_EQ(count(bossPartList, stage5::HATCH), 3);
+    EXPECT_EQ(count(bossPartList, stage5::ROTARY_GUN), 1);
+    EXPECT_EQ(count(bossList, stage5::FORTRESS_GUN), 3);
     EXPECT_EQ(b.partFrame[GUNS], 2);
     runUntil([&] { return b.partAngle[GUNS] == 1; });
     EXPECT_LT(b.y, 210 * PX);
@@ -52,14 +56,14 @@ TEST_F(Stage5BossTest, FortressRisesWithItsMountsAndPublishesItsPosition) {
     EXPECT_EQ(spawnBlock[1], b.y);
     EXPECT_EQ(spawnBlock[2], b.y + 95 * PX);
     // The guns ride their mounts, turned with the body.
-    for (const GameObject* g : nodesOf(bossList, 17)) {
+    for (const GameObject* g : nodesOf(bossList, stage5::FORTRESS_GUN)) {
         EXPECT_EQ(g->x, rotateOffsetX(b.x, g->vx, g->vy, b.angle));
         EXPECT_EQ(g->y, rotateOffsetY(b.y, g->vx, g->vy, b.angle));
     }
 }
 
 TEST_F(Stage5BossTest, ModesCycleEveryFourHundredFrames) {
-    GameObject& b = spawn(1, 280, 520, 512);
+    GameObject& b = spawn(BOSS_BODY, 280, 520, 512);
     std::vector<int32_t> modes;
     for (int32_t i = 0; i < 5; ++i) {
         runUntil([&] { return b.frame == 400 * i + 1; });
@@ -69,42 +73,42 @@ TEST_F(Stage5BossTest, ModesCycleEveryFourHundredFrames) {
 }
 
 TEST_F(Stage5BossTest, TheGunCounterStopsAtZeroAndDoublesTheRotaryCross) {
-    GameObject& b = spawn(1, 280, 520, 512);
+    GameObject& b = spawn(BOSS_BODY, 280, 520, 512);
     frame();
-    GameObject& rotary = *find(bossPartList, 4);
+    GameObject& rotary = *find(bossPartList, stage5::ROTARY_GUN);
     // One volley, fired with the fortress held in the middle of the screen so that no shot is
     // refused for being off it.
     auto volley = [&] {
         runUntil([&] { return rotary.work0 != 0 && (rotary.frame + 1) % firePeriodE(10) == 0; });
         b.x = b.y = 0;
-        return firedIn(frame, 27);
+        return firedIn(frame, GREEN_BOLT);
     };
     EXPECT_EQ(volley(), 4);
     shootOffTheGuns();
-    EXPECT_EQ(count(bossList, 17), 0);
+    EXPECT_EQ(count(bossList, stage5::FORTRESS_GUN), 0);
     frame();
     EXPECT_EQ(b.partFrame[GUNS], 0);
     EXPECT_EQ(volley(), 8);
 }
 
 TEST_F(Stage5BossTest, UpperCannonChargesMoreOftenAsGunsFall) {
-    GameObject& b = spawn(1, 280, 520, 512);
+    GameObject& b = spawn(BOSS_BODY, 280, 520, 512);
     frame();
     shootOffTheGuns();
     runUntil([&] { return b.partAngle[GUNS] == 1 && b.work3 == 0 && b.frame % firePeriodE(60) == 1; });
     // The next frame that is a multiple of the period starts a charge; four cells later it fires.
     runUntil([&] { return b.work3 == 1; });
     EXPECT_EQ(b.frame % firePeriodE(60), 0);
-    const int32_t bursts = count(enemyBulletList, 22);
+    const int32_t bursts = count(enemyBulletList, stage5::RISING_BURST);
     EXPECT_GE(runUntil([&] { return b.work3 == 0; }), 8);
-    EXPECT_EQ(count(enemyBulletList, 22), bursts + 1);
+    EXPECT_EQ(count(enemyBulletList, stage5::RISING_BURST), bursts + 1);
 }
 
 TEST_F(Stage5BossTest, AFortressGunScoresNothingAndCountsTheBodyDown) {
-    GameObject& b = spawn(1, 280, 520, 512);
+    GameObject& b = spawn(BOSS_BODY, 280, 520, 512);
     frames(10);
     stagePhase = PHASE_PLAY;  // kills would score in normal play
-    GameObject& gun = *find(bossList, 17);
+    GameObject& gun = *find(bossList, stage5::FORTRESS_GUN);
     EXPECT_EQ(gun.scoreMultiplier, 1);
     EXPECT_EQ(gun.hp, 4800);
     destroy(gun);
@@ -116,94 +120,94 @@ TEST_F(Stage5BossTest, AFortressGunScoresNothingAndCountsTheBodyDown) {
 }
 
 TEST_F(Stage5BossTest, HatchesReleaseMissilesInTheLaterModes) {
-    GameObject& b = spawn(1, 280, 520, 512);
+    GameObject& b = spawn(BOSS_BODY, 280, 520, 512);
     ship().y = 240 * PX;  // below every hatch
     runUntil([&] { return b.work6 == 3; });
-    runUntil([&] { return count(bossList, 9) > 0; }, 100);
-    GameObject& release = *find(bossList, 9);
+    runUntil([&] { return count(bossList, stage5::HATCH_RELEASE) > 0; }, 100);
+    GameObject& release = *find(bossList, stage5::HATCH_RELEASE);
     frames(2);  // its start, then its first ride below the hatch
     EXPECT_EQ(release.x, spawnBlock[0] + (-141 + 34 * (release.work0 - 1)) * PX);
     EXPECT_EQ(release.y, spawnBlock[1] + 98 * PX);
     EXPECT_EQ(release.scale, 98);
-    runUntil([&] { return count(enemyList, 25) > 0; }, 30);
-    EXPECT_EQ(find(enemyList, 25)->angle, 256);
+    runUntil([&] { return count(enemyList, stage5::SMALL_MISSILE) > 0; }, 30);
+    EXPECT_EQ(find(enemyList, stage5::SMALL_MISSILE)->angle, 256);
 }
 
 TEST_F(Stage5BossTest, BodyDyingEndsTheFightAndTakesItsGunsWithIt) {
-    GameObject& b = spawn(1, 280, 520, 512);
+    GameObject& b = spawn(BOSS_BODY, 280, 520, 512);
     frames(10);
     destroy(b);
     frame();
     EXPECT_EQ(stagePhase, PHASE_OVER);
     EXPECT_EQ(bulletCancelTimer, 20);
     frame();
-    EXPECT_EQ(count(bossList, 17), 0);
+    EXPECT_EQ(count(bossList, stage5::FORTRESS_GUN), 0);
     EXPECT_EQ(count(bossPartList), 0);
     runUntil([&] { return !contains(bossList, &b); }, 100);
 }
 
 TEST_F(Stage5BossTest, TrainHoldsTheTimelineAndStopsOnceIn) {
-    GameObject& t = spawn(5, -500, 172, 512);
+    GameObject& t = spawn(stage5::TRAIN, -500, 172, 512);
     frame();
     EXPECT_EQ(timelineHold, 20);
     EXPECT_EQ(t.hp, 22000);
-    EXPECT_EQ(count(bossPartList, 6), 9);
-    EXPECT_EQ(count(bossPartList, 7), 9);
-    EXPECT_EQ(count(bossPartList, 8), 9);
-    EXPECT_EQ(count(bossPartList, 9), 1);
-    EXPECT_EQ(count(bossPartList, 11), 1);
+    EXPECT_EQ(count(bossPartList, stage5::WHEEL), 9);
+    EXPECT_EQ(count(bossPartList, stage5::PISTON), 9);
+    EXPECT_EQ(count(bossPartList, stage5::REAR_WHEEL), 9);
+    EXPECT_EQ(count(bossPartList, stage5::RODS), 1);
+    EXPECT_EQ(count(bossPartList, stage5::TURRET), 1);
     runUntil([&] { return t.work0 == FIGHTING; });
     EXPECT_EQ(t.speed, 0);
     EXPECT_GT(t.x, 40 * PX);
 }
 
 TEST_F(Stage5BossTest, TrainLeavesNoWreckButItsFrontCarDoes) {
-    GameObject& t = spawn(5, -500, 172, 512);
+    GameObject& t = spawn(stage5::TRAIN, -500, 172, 512);
     runUntil([&] { return t.work0 == FIGHTING; });
     const int32_t frameAtDeath = t.frame;
     destroy(t);
     frames(3);
     EXPECT_FALSE(contains(bossList, &t));
-    EXPECT_EQ(count(bossList, 12), 0);
-    GameObject* car = find(bossList, 6);
+    EXPECT_EQ(count(bossList, RECEDING_WRECK), 0);
+    GameObject* car = find(bossList, stage5::FRONT_CAR);
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->frame, frameAtDeath + 1);  // the train's count, one active frame on
     EXPECT_EQ(car->hp, 20000);
     destroy(*car);
     frames(3);
-    EXPECT_EQ(count(bossList, 6), 0);
-    EXPECT_EQ(count(bossList, 12), 1);
+    EXPECT_EQ(count(bossList, stage5::FRONT_CAR), 0);
+    EXPECT_EQ(count(bossList, RECEDING_WRECK), 1);
 }
 
 TEST_F(Stage5BossTest, FrontCarLoopsOutTurnsAboutAndComesBackToHunt) {
-    GameObject& c = spawn(6, 59, 119, 512);
+    GameObject& c = spawn(stage5::FRONT_CAR, 59, 119, 512);
     frame();
-    EXPECT_EQ(count(bossPartList, 10), 1);
+    EXPECT_EQ(count(bossPartList, stage5::WHEEL_SET), 1);
     runUntil([&] { return c.work1 == 1; });
     EXPECT_GT(c.x, 450 * PX);
     frame();
     EXPECT_EQ(c.hitOffX, -26);
     EXPECT_EQ(c.hit2OffX, 36);
-    EXPECT_EQ(count(bossPartList, 11), 1);
+    EXPECT_EQ(count(bossPartList, stage5::TURRET), 1);
     runUntil([&] { return c.work0 == FIGHTING; });
     EXPECT_LT(c.x, 320 * PX);
     EXPECT_EQ(timelineHold, 20);
 }
 
 TEST_F(Stage5BossTest, BattleshipLaunchesRunnersAndBreaksInTwoHalvesThatSinkAtTheirOwnPace) {
-    GameObject& s = spawn(13, 200, -350, 512);
+    GameObject& s = spawn(stage5::BATTLESHIP, 200, -350, 512);
     frame();
-    EXPECT_EQ(count(bossList, 16), 3);
-    EXPECT_EQ(count(bossPartList, 5), 1);
+    EXPECT_EQ(count(bossList, stage5::BATTLESHIP_GUN), 3);
+    EXPECT_EQ(count(bossPartList, stage5::LAUNCHER), 1);
     EXPECT_EQ(spawnBlock[0], 20);
     runUntil([&] { return s.work0 == FIGHTING; });
-    runUntil([&] { return count(bossList, 11) > 0; }, 200);
-    EXPECT_EQ(count(bossList, 10), 2);  // two runners of kind 10 come first, then one of 11
+    runUntil([&] { return count(bossList, stage5::SECOND_RUNNER) > 0; }, 200);
+    EXPECT_EQ(count(bossList, stage5::RUNNER), 2);  // two first, then the second runner
     const int32_t x = s.x, y = s.y;
     destroy(s);
     frames(2);
-    GameObject* bow = find(bossList, 14);
-    GameObject* stern = find(bossList, 15);
+    GameObject* bow = find(bossList, stage5::SINKING_BOW);
+    GameObject* stern = find(bossList, stage5::SINKING_STERN);
     ASSERT_NE(bow, nullptr);
     ASSERT_NE(stern, nullptr);
     // Each has sunk in the frame it appeared, the stern two steps.
@@ -211,19 +215,21 @@ TEST_F(Stage5BossTest, BattleshipLaunchesRunnersAndBreaksInTwoHalvesThatSinkAtTh
     EXPECT_EQ(bow->y, y + PX / 2);
     EXPECT_EQ(stern->x, x + 127 * PX - PX / 2);
     EXPECT_EQ(stern->y, y + PX);
-    EXPECT_EQ(count(bossList, 16), 0);
+    EXPECT_EQ(count(bossList, stage5::BATTLESHIP_GUN), 0);
     frames(40);
-    EXPECT_EQ(count(bossList, 15), 0);
-    EXPECT_EQ(count(bossList, 14), 1);
+    EXPECT_EQ(count(bossList, stage5::SINKING_STERN), 0);
+    EXPECT_EQ(count(bossList, stage5::SINKING_BOW), 1);
     frames(41);
-    EXPECT_EQ(count(bossList, 14), 0);
+    EXPECT_EQ(count(bossList, stage5::SINKING_BOW), 0);
 }
 
 TEST_F(Stage5BossTest, RunnerWaitsBeyondTheLeftEdgeAndReturnsAsADropIn) {
     struct Case {
         int32_t kind, param, enemy, y;
     };
-    for (const Case& c : {Case{10, 0, 16, -232}, Case{10, 1, 16, -118}, Case{11, 512, 17, -232}}) {
+    for (const Case& c : {Case{stage5::RUNNER, 0, stage5::DROP_IN_BOMBER, -232},
+                          Case{stage5::RUNNER, 1, stage5::DROP_IN_BOMBER, -118},
+                          Case{stage5::SECOND_RUNNER, 512, stage5::DROP_IN_GUNNER, -232}}) {
         enemyList.clear();
         bossList.clear();
         GameObject& r = spawn(c.kind, 200, -100, c.param);

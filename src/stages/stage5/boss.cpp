@@ -4,9 +4,12 @@
 // each one lost makes the fortress fire harder.
 #include "stages/stage5/stage5.h"
 
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
 #include "bosses/mounted_guns.h"
+#include "enemies/enemy_kinds.h"
+#include "world/bullet_kinds.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
@@ -15,11 +18,24 @@ namespace zx {
 
 namespace {
 
-// The body's work values and the sub-sprite fields it keeps counters in.
-constexpr int32_t STARTING = 0;  // work0, the step
+// The body: its steps, the pistons on its back, the upper cannon's charge, the beam and the mode it
+// fights in (1 to 4); and the sub-sprite fields it keeps counters in.
+constexpr Work<&GameObject::work1> pistonOffset;
+constexpr Work<&GameObject::work2> pistonStep;
+constexpr Work<&GameObject::work3> charging;     // 1 while the upper cannon charges
+constexpr Work<&GameObject::work4> beamTime;     // frames the beam has run
+constexpr Work<&GameObject::work5> beamRunning;  // 1 while it runs
+constexpr Work<&GameObject::work6> mode;
+// A hatch and the release below it: the hatch's number (1 to 3); a hatch's door, 1 while it opens
+// or stands open, and the frames it has stood fully open.
+constexpr Work<&GameObject::work0> hatchNumber;
+constexpr Work<&GameObject::work4> openTime;
+constexpr Work<&GameObject::work5> doorOpen;
+// The rotary gun: how far it turns between shots, 0 while it rests.
+constexpr Work<&GameObject::work0> turnPerShot;
+
+constexpr int32_t STARTING = 0;
 constexpr int32_t FIGHTING = 1;
-// work1 the piston offset, work2 its step; work3 1 while the upper cannon charges; work5 1 while
-// the beam runs, work4 its frames; work6 the mode (1 to 4).
 constexpr int32_t MODE_CANNON = 1;
 constexpr int32_t MODE_BEAM = 2;
 constexpr int32_t MODE_BOW = 3;
@@ -38,22 +54,26 @@ constexpr Offset BEAM_MOUTH{-218, 95};
 // The shared boss point's second y runs along the lower edge, where the beam flies.
 constexpr int32_t BEAM_Y = px(95);
 constexpr Offset HATCHES[] = {{-141, 98}, {-107, 98}, {-73, 98}};
+// The gun on the bow is created at this angle to face right; the two behind face left.
+constexpr int32_t FACING_RIGHT = 511;
 
 bool arrived(const GameObject& b) { return b.partAngle[ARRIVED] == 1; }
 int32_t gunsCounting(const GameObject& b) { return b.partFrame[GUNS]; }
 
 void startBody(GameObject& b) {
     stagePhase = PHASE_BOSS;
-    for (int32_t i = 0; i < 3; ++i) spawnAttachedAny(3, bossPartList, HATCHES[i].dx, HATCHES[i].dy, i + 1, &b);
-    spawnAttachedAny(4, bossPartList, 127, 38, 512, &b);
-    spawnAttached(17, bossList, -135, 1, 512, &b);
-    spawnAttached(17, bossList, -56, -8, 512, &b);
-    spawnAttached(17, bossList, 133, -19, 511, &b);
+    for (int32_t i = 0; i < 3; ++i) {
+        spawnAttachedAny(stage5::HATCH, bossPartList, HATCHES[i].dx, HATCHES[i].dy, i + 1, &b);
+    }
+    spawnAttachedAny(stage5::ROTARY_GUN, bossPartList, 127, 38, 512, &b);
+    spawnAttached(stage5::FORTRESS_GUN, bossList, -135, 1, 512, &b);
+    spawnAttached(stage5::FORTRESS_GUN, bossList, -56, -8, 512, &b);
+    spawnAttached(stage5::FORTRESS_GUN, bossList, 133, -19, FACING_RIGHT, &b);
     startBoss(b, {.hp = bossMaxHp[5], .box1 = {30, 111, 68, 3}, .box2 = {204, 43, 15, 60}, .speed = 20,
                   .turnsSprite = true});
     b.angle = 512;
     b.baseAngle = 768;
-    b.work2 = PISTON_STEP;
+    pistonStep(b) = PISTON_STEP;
     setPart(b, 0, 1, 0, 512, {67, 0});
     setPart(b, 1, 1, 1, 512, {94, 0});
     setPart(b, ARRIVED, 0, 2, 0, CENTRE);
@@ -68,8 +88,8 @@ struct Target {
 // and high.
 Target modeTarget(GameObject& b) {
     const GameObject& s = ship();
-    b.partFrame[BEAM_CLOCK] = b.work6 == MODE_BEAM ? b.partFrame[BEAM_CLOCK] + 1 : 0;
-    switch (b.work6) {
+    b.partFrame[BEAM_CLOCK] = mode(b) == MODE_BEAM ? b.partFrame[BEAM_CLOCK] + 1 : 0;
+    switch (mode(b)) {
     case MODE_CANNON:
         return {std::min(s.x + px(360), px(120)), px(180)};
     case MODE_BEAM:
@@ -90,26 +110,29 @@ void steer(GameObject& b) {
 
 // The two pistons on the fortress's back rise and fall 3 pixels either way.
 void pumpPistons(GameObject& b) {
-    b.partDy[0] = b.work1 - px(52);
-    b.partDy[1] = b.work1 - px(66);
-    b.work1 += b.work2;
-    if (b.work1 >= PISTON_REACH) {
-        b.work2 = -PISTON_STEP;
-    } else if (b.work1 < -PISTON_REACH) {
-        b.work2 = PISTON_STEP;
+    b.partDy[0] = pistonOffset(b) - px(52);
+    b.partDy[1] = pistonOffset(b) - px(66);
+    pistonOffset(b) += pistonStep(b);
+    if (pistonOffset(b) >= PISTON_REACH) {
+        pistonStep(b) = -PISTON_STEP;
+    } else if (pistonOffset(b) < -PISTON_REACH) {
+        pistonStep(b) = PISTON_STEP;
     }
 }
 
 // The upper cannon (sub-sprite 1) charges through cells 1 to 4 and fires a rising burst; it charges
 // the more often the fewer guns still count.
 void upperCannon(GameObject& b) {
-    if (b.work6 == MODE_CANNON && arrived(b) && b.frame % firePeriodE(40 * gunsCounting(b) + 60) == 0) b.work3 = 1;
+    if (mode(b) == MODE_CANNON && arrived(b) && b.frame % firePeriodE(40 * gunsCounting(b) + 60) == 0) {
+        charging(b) = 1;
+    }
     int32_t& cell = b.partFrame[1];
-    if (b.work3 == 1) {
+    if (charging(b) == 1) {
         if (b.frame % 4 == 0) cell = std::min(cell + 1, 4);
         if (cell == 4) {
-            fireBulletWide(enemyBulletList, b.x + b.partDx[1] - px(18), b.y + b.partDy[1] - px(8), 0, 512, 22, 0);
-            b.work3 = 0;
+            fireBulletWide(enemyBulletList, b.x + b.partDx[1] - px(18), b.y + b.partDy[1] - px(8), 0, 512,
+                           stage5::RISING_BURST, 0);
+            charging(b) = 0;
         }
     } else if (b.frame % 4 == 0) {
         cell = std::max(cell - 1, 1);
@@ -117,40 +140,42 @@ void upperCannon(GameObject& b) {
 }
 
 void bowGuns(const GameObject& b) {
-    const int32_t period = b.work6 == MODE_BOW ? firePeriodE(120) : b.work6 == MODE_HATCHES ? firePeriodE(40) : 0;
+    const int32_t period = mode(b) == MODE_BOW ? firePeriodE(120) : mode(b) == MODE_HATCHES ? firePeriodE(40) : 0;
     if (period == 0 || b.frame % period != 0) return;
-    for (Offset at : BOW_GUNS) fireBulletWide(enemyBulletList, pointX(b, at), pointY(b, at), 36, 0, 16, 0);
+    for (Offset at : BOW_GUNS) {
+        fireBulletWide(enemyBulletList, pointX(b, at), pointY(b, at), 36, 0, TRAIL_MISSILE, 0);
+    }
 }
 
 // Twice in mode 2 the beam runs along the lower edge: first its harmless guide, then the beam.
 void beam(GameObject& b) {
     const int32_t clock = b.partFrame[BEAM_CLOCK];
     if (clock == 50 || clock == 240) {
-        b.work5 = 1;
-        b.work4 = 0;
+        beamRunning(b) = 1;
+        beamTime(b) = 0;
     }
-    if (b.work5 != 1) return;
-    ++b.work4;
-    if (b.work4 > 119) {
-        b.work5 = 0;
+    if (beamRunning(b) != 1) return;
+    ++beamTime(b);
+    if (beamTime(b) > 119) {
+        beamRunning(b) = 0;
     } else if (b.frame % 4 == 0) {
-        fireBulletWide(enemyBulletList, pointX(b, BEAM_MOUTH), pointY(b, BEAM_MOUTH), 84, 512, b.work4 < 30 ? 51 : 36,
-                       0);
+        const int32_t kind = beamTime(b) < 30 ? int32_t{BEAM_GUIDE} : int32_t{stage5::ROW_BEAM};
+        fireBulletWide(enemyBulletList, pointX(b, BEAM_MOUTH), pointY(b, BEAM_MOUTH), 84, 512, kind, 0);
     }
 }
 
 void actBody(GameObject& b) {
-    if (b.work0 == STARTING) {
+    if (step(b) == STARTING) {
         b.speed = 0;
-        b.work0 = FIGHTING;
-        b.work6 = MODE_CANNON;
+        step(b) = FIGHTING;
+        mode(b) = MODE_CANNON;
     } else {
         steer(b);
     }
     moveAlong(b, b.baseAngle);
     advanceFrame(b);
     pumpPistons(b);
-    if (b.frame % MODE_FRAMES == 0) b.work6 = b.work6 % MODE_HATCHES + 1;
+    if (b.frame % MODE_FRAMES == 0) mode(b) = mode(b) % MODE_HATCHES + 1;
     b.partFrame[GUNS] = std::max(b.partFrame[GUNS], 0);
     upperCannon(b);
     bowGuns(b);
@@ -161,26 +186,26 @@ void bodyDying(GameObject& b) {
     if (bodyDeath(b, {{-128, 56}, {128, 56}}, {{60, -60}, {-128, 56}, {0, 56}, {128, 56}})) b.state = STATE_FINISHED;
 }
 
-// Hatches (attachment kind 3): work0 is the hatch's number (1 to 3); work5 is 1 while its door is
-// open, work4 the frames it has stood fully open.
+// In the later modes a hatch opens every 80 frames while the ship is not above it, and lets a
+// release go.
 void actHatch(GameObject& h) {
     followParent(h);
     advanceFrame(h);
     const GameObject& body = parentOf(h);
-    if (body.work6 > MODE_BEAM && ship().y >= h.y - px(40) && h.frame % 80 == 0) {
-        h.work5 = 1;
-        spawnObject(9, bossList, h.x, h.y, h.work0);
+    if (mode(body) > MODE_BEAM && ship().y >= h.y - px(40) && h.frame % 80 == 0) {
+        doorOpen(h) = 1;
+        spawnObject(stage5::HATCH_RELEASE, bossList, h.x, h.y, hatchNumber(h));
     }
-    if (h.work5 == 1) {
+    if (doorOpen(h) == 1) {
         if (h.frame % 5 != 0) h.animFrame = std::min(h.animFrame + 1, 4);
-        if (h.animFrame == 4 && ++h.work4 > 20) h.work5 = 0;
+        if (h.animFrame == 4 && ++openTime(h) > 20) doorOpen(h) = 0;
     } else {
-        h.work4 = 0;
+        openTime(h) = 0;
         if (h.frame % 6 != 0) h.animFrame = std::max(h.animFrame - 1, 0);
     }
 }
 
-// The rotary gun (attachment kind 4) turns one way, then the other, over 560 frames, throwing a
+// The rotary gun turns one way, then the other, over 560 frames, throwing a
 // cross of shots as it turns; twice the cross once the fortress's guns no longer count.
 int32_t rotaryTurn(int32_t beat) {
     struct Span {
@@ -198,20 +223,18 @@ void rotaryCross(const GameObject& g, int32_t speed) {
         int32_t turn, dx, dy;
     };
     constexpr Arm ARMS[] = {{0, -20, 0}, {-512, 20, 0}, {256, 0, -20}, {-256, 0, 20}};
-    for (const Arm& a : ARMS) fireFromPoint(g, a.dx, a.dy, speed, g.angle + a.turn, 27);
+    for (const Arm& a : ARMS) fireFromPoint(g, a.dx, a.dy, speed, g.angle + a.turn, GREEN_BOLT);
 }
 
 void actRotaryGun(GameObject& g) {
-    if (g.frame % 3 == 0) g.work0 = rotaryTurn(g.frame % 560);
-    if (g.work0 == 0 || g.frame % firePeriodE(10) != 0) return;
-    g.angle = wrapAngle(g.angle + g.work0);
+    if (g.frame % 3 == 0) turnPerShot(g) = rotaryTurn(g.frame % 560);
+    if (turnPerShot(g) == 0 || g.frame % firePeriodE(10) != 0) return;
+    g.angle = wrapAngle(g.angle + turnPerShot(g));
     rotaryCross(g, 24);
     if (gunsCounting(parentOf(g)) <= 0) rotaryCross(g, 20);
 }
 
-// The fortress guns (boss-list kind 17): one on the bow faces right (created at angle 511), the two
-// behind face left. Each gun lost counts the fortress's guns down.
-constexpr int32_t FACING_RIGHT = 511;
+// The fortress guns aim within their arcs. Each gun lost counts the fortress's guns down.
 constexpr GunArc RIGHT_ARC{897, 1023, 960, 1023};
 constexpr GunArc LEFT_ARC{449, 767, 512, 704};
 
@@ -233,13 +256,15 @@ void startFortressGun(GameObject& g) {
 bool fortressGunWindow(const GameObject& g) {
     const GameObject& body = parentOf(g);
     if (!arrived(body)) return false;
-    return body.work6 == MODE_CANNON ? g.frame % 320 < 200 : g.frame % 360 < 90;
+    return mode(body) == MODE_CANNON ? g.frame % 320 < 200 : g.frame % 360 < 90;
 }
 
 void actFortressGun(GameObject& g) {
     const bool allowed = aimBarrel(g, facesRight(g) ? RIGHT_ARC : LEFT_ARC);
     advanceFrame(g);
-    if (allowed && fortressGunWindow(g) && g.frame % firePeriodA(28) == 0) fireAlongBarrel(g, fireBulletWide, 32, 31, 5);
+    if (allowed && fortressGunWindow(g) && g.frame % firePeriodA(28) == 0) {
+        fireAlongBarrel(g, fireBulletWide, 32, 31, HEAVY_BOLT);
+    }
 }
 
 void fortressGunDying(GameObject& g) {
@@ -268,16 +293,16 @@ void stage5HatchRelease(GameObject& r) {
     if (r.state == STATE_NEW) {
         const int32_t hatch = std::clamp(r.angle, 1, 3);
         startBoss(r, {.hp = 0, .points = 0, .scale = 98, .turnsSprite = true});
-        r.work0 = hatch;
+        hatchNumber(r) = hatch;
         r.angle = 256;
     } else if (r.state == STATE_ACTIVE) {
-        const Offset at = HATCHES[r.work0 - 1];
+        const Offset at = HATCHES[hatchNumber(r) - 1];
         r.x = spawnBlock[0] + px(at.dx);
         r.y = spawnBlock[1] + px(at.dy);
         if (!startDelayOver(r)) return;
         advanceFrame(r);
         if (r.frame >= 20) {
-            spawnObject(25, enemyList, r.x, r.y, 256);
+            spawnObject(stage5::SMALL_MISSILE, enemyList, r.x, r.y, 256);
             r.state = STATE_FINISHED;
         }
     } else if (r.state == STATE_DYING) {
@@ -288,7 +313,7 @@ void stage5HatchRelease(GameObject& r) {
 void stage5Hatch(GameObject& h) {
     auto start = [](GameObject& p) {
         startPlainMount(p);
-        p.work0 = p.angle;
+        hatchNumber(p) = p.angle;
         p.angle = 512;
     };
     runAttachment(h, start, actHatch);

@@ -26,6 +26,9 @@ enum : int32_t {
     WHEEL_SET = 10,
     TURRET = 11,
 };
+
+// This stage's picture for sign 6: the commander's warning of the train.
+constexpr int32_t TRAIN_MESSAGE = 6;
 }  // namespace stage5
 
 // boss.cpp: boss list.

@@ -4,8 +4,10 @@
 // cannon. Both hold the timeline while they live.
 #include "stages/stage5/stage5.h"
 
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
+#include "world/bullet_kinds.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
@@ -14,7 +16,35 @@ namespace zx {
 
 namespace {
 
-// The train's and the front car's steps (work0).
+// The train: its x along its path, the sway added to it and the sway's step, and how far the ground
+// carries it once its time is up.
+constexpr Work<&GameObject::work1> groundDrift;
+constexpr Work<&GameObject::work2> swayStep;
+constexpr Work<&GameObject::work3> pathX;
+constexpr Work<&GameObject::work4> sway;
+// The front car: 1 once it has looped out to the right, the frames before it comes back, and its jaw
+// cannon's state and the jaw's angle.
+constexpr Work<&GameObject::work1> loopedOut;
+constexpr Work<&GameObject::work2> returnTime;
+constexpr Work<&GameObject::work5> jawState;
+constexpr Work<&GameObject::work6> jawAngle;
+// Every attachment: its wobble about its mount and the wobble's step.
+constexpr Work<&GameObject::work1> wobbleOffset;
+constexpr Work<&GameObject::work2> wobbleStep;
+// A wheel: its turn this frame, its way of turning (+1 or -1) and its spin.
+constexpr Work<&GameObject::work0> turnPerFrame;
+constexpr Work<&GameObject::work3> turnWay;
+constexpr Work<&GameObject::work4> spin;
+// A piston: its index from the front (0 to 8), whose turn it is to lob a bomb, and the salvo count.
+constexpr Work<&GameObject::work0> pistonIndex;
+constexpr Work<&GameObject::work5> bombTurn;
+constexpr Work<&GameObject::work6> salvo;
+// The turret: 0 while it aims single shots, otherwise it spins; and a countdown from 800 that
+// quickens the single shots.
+constexpr Work<&GameObject::work0> spinning;
+constexpr Work<&GameObject::work5> aimCountdown;
+
+// The train's and the front car's steps.
 constexpr int32_t ENTERING = 0;
 constexpr int32_t FIGHTING = 1;
 constexpr int32_t LEAVING = 2;
@@ -25,52 +55,50 @@ constexpr int32_t CARS = 9;
 constexpr int32_t CAR_LENGTH = 80;
 constexpr Offset FRONT_CAR{59, -53};
 
-// The train: work3 is its x along its path, work4 the sway added to it and work2 the sway's step;
-// work1 how far the ground carries it once its time is up.
 void startTrain(GameObject& t) {
     for (int32_t n = CARS - 1; n >= 0; --n) {
         const int32_t x = -47 - CAR_LENGTH * n;
-        spawnAttachedAny(6, bossPartList, x, 28, n % 2 == 1 ? 768 : 512, &t);
-        spawnAttachedAny(7, bossPartList, x - 1, 14, CARS - 1 - n, &t);
-        spawnAttachedAny(8, bossPartList, x, 28, n % 2 == 1 ? 512 : 768, &t);
+        spawnAttachedAny(stage5::WHEEL, bossPartList, x, 28, n % 2 == 1 ? 768 : 512, &t);
+        spawnAttachedAny(stage5::PISTON, bossPartList, x - 1, 14, CARS - 1 - n, &t);
+        spawnAttachedAny(stage5::REAR_WHEEL, bossPartList, x, 28, n % 2 == 1 ? 512 : 768, &t);
     }
-    spawnAttachedAny(9, bossPartList, 0, 0, 512, &t);
-    spawnAttachedAny(11, bossPartList, 61, -82, 512, &t);
+    spawnAttachedAny(stage5::RODS, bossPartList, 0, 0, 512, &t);
+    spawnAttachedAny(stage5::TURRET, bossPartList, 61, -82, 512, &t);
     startBoss(t, {.hp = 22000, .box1 = {315, 41, -284, 33}, .box2 = {39, 69, 77, -55}, .speed = -50});
-    t.work2 = -512;
-    t.work3 = t.x;
+    swayStep(t) = -512;
+    pathX(t) = t.x;
 }
 
 void actTrain(GameObject& t) {
-    if (t.frame > TIME_UP && t.work0 < LEAVING) t.work0 = GOING_WITH_GROUND;
-    switch (t.work0) {
+    if (t.frame > TIME_UP && step(t) < LEAVING) step(t) = GOING_WITH_GROUND;
+    switch (step(t)) {
     case ENTERING:
         // It backs in fast and brakes once past x = 40.
-        if (t.x > px(40) && ++t.speed >= 0) t.work0 = FIGHTING;
+        if (t.x > px(40) && ++t.speed >= 0) step(t) = FIGHTING;
         break;
     case FIGHTING:
         t.speed = 0;
         break;
     case GOING_WITH_GROUND:
-        t.work1 = 4 * scrollSpeed;
+        groundDrift(t) = 4 * scrollSpeed;
         break;
     default:
         break;
     }
     t.vx = cosTable[t.baseAngle] * t.speed;
     t.vy = sinTable[t.baseAngle] * t.speed;
-    t.work3 += t.vx;
-    if (t.work0 == GOING_WITH_GROUND) t.work3 -= t.work1;
+    pathX(t) += t.vx;
+    if (step(t) == GOING_WITH_GROUND) pathX(t) -= groundDrift(t);
     t.y += t.vy;
-    t.x = t.work3 + t.work4;
-    if (t.work0 < LEAVING) keepWithin(t, 560, 480);
+    t.x = pathX(t) + sway(t);
+    if (step(t) < LEAVING) keepWithin(t, 560, 480);
     advanceFrame(t);
-    if (t.work0 == FIGHTING) {
-        t.work4 += t.work2;
-        if (t.work4 > px(40)) {
-            t.work2 = -512;
-        } else if (t.work4 < px(-40)) {
-            t.work2 = 512;
+    if (step(t) == FIGHTING) {
+        sway(t) += swayStep(t);
+        if (sway(t) > px(40)) {
+            swayStep(t) = -512;
+        } else if (sway(t) < px(-40)) {
+            swayStep(t) = 512;
         }
     }
 }
@@ -79,42 +107,44 @@ void trainDying(GameObject& t) {
     if (++t.phase == 2) {
         burstAt(pointX(t, FRONT_CAR), pointY(t, FRONT_CAR), HUGE_BURST);
         for (int32_t i = 0; i < 5; ++i) burstAt(t.x + px(-50 - 110 * i), t.y + px(29), HUGE_BURST);
-        spawnObjectAt(6, bossList, pointX(t, FRONT_CAR), pointY(t, FRONT_CAR), 512, t.frame);
+        spawnObjectAt(stage5::FRONT_CAR, bossList, pointX(t, FRONT_CAR), pointY(t, FRONT_CAR), 512, t.frame);
     }
     if (t.phase >= 3) t.state = STATE_FINISHED;
 }
 
-// The front car: work1 is 1 once it has looped out to the right, work2 counts the frames before it
-// comes back; work5 is its jaw cannon's state and work6 the jaw's angle.
 constexpr HitBox CAR_BOX{27, 66, 26, -7};
 constexpr HitBox CAR_BOX2{39, 17, -36, 47};
 constexpr int32_t JAW_SHUT = 512;
+constexpr int32_t JAW_RESTING = 0;
+constexpr int32_t JAW_OPENING = 1;
+constexpr int32_t JAW_SNAPPING = 2;
+constexpr int32_t JAW_CLOSING = 3;
 
 bool carTurned(const GameObject& c) { return c.hitOffX < 0; }
 
 void startFrontCar(GameObject& c) {
     const int32_t frame = c.frame;
-    spawnAttachedAny(10, bossPartList, 0, 0, 512, &c);
+    spawnAttachedAny(stage5::WHEEL_SET, bossPartList, 0, 0, 512, &c);
     startBoss(c, {.hp = 20000, .box1 = CAR_BOX, .box2 = CAR_BOX2, .speed = 8});
-    c.work6 = 0;
+    jawAngle(c) = 0;
     c.flashTimer = 1;
     c.frame = frame;
 }
 
 // It loops up and round to the right, turns about beyond the right edge and comes back.
 void carEntering(GameObject& c) {
-    if (c.work1 == 0) {
+    if (loopedOut(c) == 0) {
         ++c.speed;
         if (c.baseAngle != 0) c.baseAngle = wrapAngle(c.baseAngle + 8);
         if (c.x > px(450)) {
-            c.work1 = 1;
+            loopedOut(c) = 1;
             c.baseAngle = 512;
             c.speed = 0;
         }
         return;
     }
-    if (++c.work2 == 40) c.speed = 40;
-    if (c.x < px(320) && --c.speed <= 0) c.work0 = FIGHTING;
+    if (++returnTime(c) == 40) c.speed = 40;
+    if (c.x < px(320) && --c.speed <= 0) step(c) = FIGHTING;
 }
 
 void carHunting(GameObject& c) {
@@ -126,31 +156,31 @@ void carHunting(GameObject& c) {
 
 // The jaw opens up to 768, snaps down past 512 (firing a saw as it passes) to 256 and closes again.
 void jawCannon(GameObject& c) {
-    if (c.work0 != FIGHTING) {
-        if (c.work6 < JAW_SHUT) {
-            c.work6 = std::min(c.work6 + 4, JAW_SHUT);
+    if (step(c) != FIGHTING) {
+        if (jawAngle(c) < JAW_SHUT) {
+            jawAngle(c) = std::min(jawAngle(c) + 4, JAW_SHUT);
         } else {
-            c.work6 = std::max(c.work6 - 4, JAW_SHUT);
+            jawAngle(c) = std::max(jawAngle(c) - 4, JAW_SHUT);
         }
         return;
     }
     if (c.frame % firePeriodA(180) == 0) {
-        c.work5 = 1;
-        c.work6 = JAW_SHUT;
+        jawState(c) = JAW_OPENING;
+        jawAngle(c) = JAW_SHUT;
     }
-    switch (c.work5) {
-    case 1:
-        c.work6 += 16;
-        if (c.work6 > 768) c.work5 = 2;
+    switch (jawState(c)) {
+    case JAW_OPENING:
+        jawAngle(c) += 16;
+        if (jawAngle(c) > 768) jawState(c) = JAW_SNAPPING;
         break;
-    case 2:
-        if (c.work6 >= 512 && c.work6 <= 576) shotFrom(c, {-40, 0}, 40, 512, 35);
-        c.work6 -= 64;
-        if (c.work6 <= 256) c.work5 = 3;
+    case JAW_SNAPPING:
+        if (jawAngle(c) >= 512 && jawAngle(c) <= 576) shotFrom(c, {-40, 0}, 40, 512, stage5::SPINNING_SAW);
+        jawAngle(c) -= 64;
+        if (jawAngle(c) <= 256) jawState(c) = JAW_CLOSING;
         break;
-    case 3:
-        c.work6 += 16;
-        if (c.work6 >= JAW_SHUT) c.work5 = 0;
+    case JAW_CLOSING:
+        jawAngle(c) += 16;
+        if (jawAngle(c) >= JAW_SHUT) jawState(c) = JAW_RESTING;
         break;
     default:
         break;
@@ -158,14 +188,14 @@ void jawCannon(GameObject& c) {
 }
 
 void actFrontCar(GameObject& c) {
-    if (c.work1 == 1 && c.hitOffX > 0) {
-        spawnAttachedAny(11, bossPartList, -12, -20, 512, &c);
+    if (loopedOut(c) == 1 && c.hitOffX > 0) {
+        spawnAttachedAny(stage5::TURRET, bossPartList, -12, -20, 512, &c);
         setHitBox(c, {CAR_BOX.halfW, CAR_BOX.halfH, -CAR_BOX.offX, CAR_BOX.offY});
         setHitBox2(c, {CAR_BOX2.halfW, CAR_BOX2.halfH, -CAR_BOX2.offX, CAR_BOX2.offY});
         return;
     }
-    if (c.frame > TIME_UP && c.work0 == FIGHTING) c.work0 = LEAVING;
-    switch (c.work0) {
+    if (c.frame > TIME_UP && step(c) == FIGHTING) step(c) = LEAVING;
+    switch (step(c)) {
     case ENTERING:
         carEntering(c);
         break;
@@ -177,21 +207,21 @@ void actFrontCar(GameObject& c) {
         break;
     }
     moveAlong(c, c.baseAngle);
-    if (c.work0 == FIGHTING) keepWithin(c, 560, 480);
+    if (step(c) == FIGHTING) keepWithin(c, 560, 480);
     advanceFrame(c);
     jawCannon(c);
 }
 
 void frontCarDying(GameObject& c) {
     if (++c.phase == 2) {
-        spawnObject(12, bossList, c.x, c.y, 512);
+        spawnObject(RECEDING_WRECK, bossList, c.x, c.y, 512);
         burstAt(c.x, c.y, HUGE_BURST);
     }
     if (c.phase >= 3) c.state = STATE_FINISHED;
 }
 
-// The attachments. A wobble rocks a part up and down around its mount: work1 += work2, and work2
-// turns back at +-limit; its step is the larger while the train still enters.
+// The attachments. A wobble rocks a part up and down around its mount, turning back at +-limit; its
+// step is the larger while the train still enters.
 struct Wobble {
     int32_t step, enteringStep, limit;
 };
@@ -199,71 +229,71 @@ constexpr Wobble WHEEL_WOBBLE{128, 256, 2047};
 constexpr Wobble TOP_WOBBLE{256, 512, 4095};
 
 void wobble(GameObject& p, const Wobble& w) {
-    const int32_t step = parentOf(p).work0 == ENTERING ? w.enteringStep : w.step;
-    p.work1 += p.work2;
-    if (p.work1 > w.limit) {
-        p.work2 = -step;
-    } else if (p.work1 < -w.limit) {
-        p.work2 = step;
+    const int32_t stepNow = step(parentOf(p)) == ENTERING ? w.enteringStep : w.step;
+    wobbleOffset(p) += wobbleStep(p);
+    if (wobbleOffset(p) > w.limit) {
+        wobbleStep(p) = -stepNow;
+    } else if (wobbleOffset(p) < -w.limit) {
+        wobbleStep(p) = stepNow;
     }
 }
 
 void startPart(GameObject& p, int32_t wobbleStart) {
     startPlainMount(p);
-    p.work2 = wobbleStart;
+    wobbleStep(p) = wobbleStart;
 }
 
-
-// Wheels spin fast while the train enters and slow down to a crawl once it stands; work3 is the
-// wheel's way of turning (+1 or -1) and work4 its spin.
+// Wheels spin fast while the train enters and slow down to a crawl once it stands.
 void startWheel(GameObject& w, int32_t firstWay) {
     const int32_t way = w.angle <= 512 ? 1 : -1;
     startPart(w, 128 * firstWay * way);
-    w.work3 = way;
+    turnWay(w) = way;
 }
 
 void actWheel(GameObject& w) {
     followParent(w);
     wobble(w, WHEEL_WOBBLE);
-    w.y += w.work1;
+    w.y += wobbleOffset(w);
     advanceFrame(w);
-    const int32_t trainStep = parentOf(w).work0;
+    const int32_t trainStep = step(parentOf(w));
     if (trainStep == ENTERING) {
-        w.work4 = 36;
+        spin(w) = 36;
     } else if (trainStep == FIGHTING) {
-        w.work4 = std::max(w.work4 - 1, 18);
+        spin(w) = std::max(spin(w) - 1, 18);
     } else {
         return;
     }
-    w.work0 = w.work3 * w.work4;
-    w.angle = wrapAngle(w.angle + w.work0);
+    turnPerFrame(w) = turnWay(w) * spin(w);
+    w.angle = wrapAngle(w.angle + turnPerFrame(w));
 }
 
-// Pistons (work0 their index, 0 to 8, from the front) take turns: odd and even ones fire pairs in
-// alternate salvos (work6), and one at a time lobs a rising bomb (work5).
+// Pistons take turns: odd and even ones fire pairs in alternate salvos, and one at a time lobs a
+// rising bomb.
 void startPiston(GameObject& p) {
     const int32_t index = p.angle;
     startPart(p, index % 2 == 1 ? 128 : -128);
-    p.work0 = index;
+    pistonIndex(p) = index;
     p.angle = 512;
 }
 
 void actPiston(GameObject& p) {
     followParent(p);
     wobble(p, WHEEL_WOBBLE);
-    p.y += p.work1;
+    p.y += wobbleOffset(p);
     advanceFrame(p);
-    if (parentOf(p).work0 != FIGHTING) return;
+    if (step(parentOf(p)) != FIGHTING) return;
     if (p.frame % firePeriodA(72) == 0) {
-        if (p.work6 < 5 && p.work0 % 2 == p.work6 % 2) {
-            fireBulletWide(enemyBulletList, pointX(p, {-9, -15}), pointY(p, {-9, -15}), 16, 768, 1, 0);
-            fireBulletWide(enemyBulletList, pointX(p, {9, -15}), pointY(p, {9, -15}), 16, 768, 1, 0);
+        if (salvo(p) < 5 && pistonIndex(p) % 2 == salvo(p) % 2) {
+            fireBulletWide(enemyBulletList, pointX(p, {-9, -15}), pointY(p, {-9, -15}), 16, 768, NEEDLE, 0);
+            fireBulletWide(enemyBulletList, pointX(p, {9, -15}), pointY(p, {9, -15}), 16, 768, NEEDLE, 0);
         }
-        p.work6 = (p.work6 + 1) % 8;
+        salvo(p) = (salvo(p) + 1) % 8;
     }
     if (p.frame % firePeriodA(40) == 0) {
-        if (p.work0 == p.work5) fireBulletWide(enemyBulletList, p.x, pointY(p, {0, -33}), 30, 768, 18, 0);
-        p.work5 = (p.work5 + 1) % 16;
+        if (pistonIndex(p) == bombTurn(p)) {
+            fireBulletWide(enemyBulletList, p.x, pointY(p, {0, -33}), 30, 768, stage5::RISING_BOMB, 0);
+        }
+        bombTurn(p) = (bombTurn(p) + 1) % 16;
     }
 }
 
@@ -278,30 +308,30 @@ void startRods(GameObject& r) {
 void actRods(GameObject& r) {
     followParent(r);
     wobble(r, TOP_WOBBLE);
-    r.y += r.work1 * 3 / 4;
+    r.y += wobbleOffset(r) * 3 / 4;
     advanceFrame(r);
-    r.partDx[0] = r.partDx[2] = r.work1 / 3 + px(60);
-    r.partDx[1] = r.work1 / 3 + px(57);
+    r.partDx[0] = r.partDx[2] = wobbleOffset(r) / 3 + px(60);
+    r.partDx[1] = wobbleOffset(r) / 3 + px(57);
 }
 
-// The turret aims single shots while its mode (work0) is 0 and otherwise spins, throwing rings of
-// sixteen; work5 counts down from 800 and quickens the single shots.
+// The turret aims single shots, quicker as its countdown runs, and between them spins, throwing
+// rings of sixteen.
 void startTurret(GameObject& t) {
     startPart(t, -256);
-    t.work5 = 800;
+    aimCountdown(t) = 800;
 }
 
 void turretMode(GameObject& t) {
     if (t.frame % 2 != 0) return;
     const int32_t beat = t.frame % 600;
     if (beat < 40) {
-        ++t.work0;
+        ++spinning(t);
     } else if (beat >= 120 && beat < 200) {
-        --t.work0;
+        --spinning(t);
     } else if (beat >= 280 && beat < 320) {
-        ++t.work0;
+        ++spinning(t);
     } else if (beat >= 320) {
-        t.work0 = 0;
+        spinning(t) = 0;
     }
 }
 
@@ -312,26 +342,26 @@ void turretRing(const GameObject& t) {
     constexpr Arm ARMS[] = {{0, -1, -16, 0},      {-512, -513, 16, 0},   {256, 255, 0, -16},
                             {-256, -257, 0, 16},  {128, 128, -12, -12},  {384, 384, 12, -12},
                             {-128, -128, -12, 12}, {-384, -384, 12, 12}};
-    for (const Arm& a : ARMS) fireFromPoint(t, a.dx, a.dy, 24, t.angle + a.turn24, 15);
-    for (const Arm& a : ARMS) fireFromPoint(t, a.dx, a.dy, 25, t.angle + a.turn25, 15);
+    for (const Arm& a : ARMS) fireFromPoint(t, a.dx, a.dy, 24, t.angle + a.turn24, stage5::CURVING_SHOT);
+    for (const Arm& a : ARMS) fireFromPoint(t, a.dx, a.dy, 25, t.angle + a.turn25, stage5::CURVING_SHOT);
 }
 
 void actTurret(GameObject& t) {
     const GameObject& parent = parentOf(t);
-    const bool onTrain = parent.kind == 5;
+    const bool onTrain = parent.kind == stage5::TRAIN;
     followParent(t);
     if (onTrain) {
         wobble(t, TOP_WOBBLE);
-        t.x += t.work1 / 3;
-        t.y += t.work1 * 3 / 4;
+        t.x += wobbleOffset(t) / 3;
+        t.y += wobbleOffset(t) * 3 / 4;
     }
     advanceFrame(t);
-    t.work5 = std::max(t.work5 - 1, 0);
-    if (parent.work0 != FIGHTING) return;
+    aimCountdown(t) = std::max(aimCountdown(t) - 1, 0);
+    if (step(parent) != FIGHTING) return;
     turretMode(t);
-    if (t.work0 == 0) {
-        if (t.frame % firePeriodE(t.work5 / 100 + 10) == 0) {
-            fireBullet(enemyBulletList, t.x, t.y, 24, aimFrom(t.x, t.y) + rand() % 128 - 64, 0, 0);
+    if (spinning(t) == 0) {
+        if (t.frame % firePeriodE(aimCountdown(t) / 100 + 10) == 0) {
+            fireBullet(enemyBulletList, t.x, t.y, 24, aimFrom(t.x, t.y) + rand() % 128 - 64, RAMPING_ORB, 0);
         }
     } else if (t.frame % firePeriodA(onTrain ? 36 : 24) == 0) {
         turretRing(t);
@@ -360,10 +390,10 @@ void actWheelSet(GameObject& s) {
     followParent(s);
     wobble(s, TOP_WOBBLE);
     advanceFrame(s);
-    s.partDx[0] = s.work1 / 3 + px(turned ? 60 : -60);
+    s.partDx[0] = wobbleOffset(s) / 3 + px(turned ? 60 : -60);
     s.partDx[1] = s.partDx[3] = px(turned ? -11 : 11);
     s.partFrame[0] = (s.frame / 4) % 2 + (turned ? 2 : 0);
-    s.partAngle[3] = turned ? car.work6 : 512;
+    s.partAngle[3] = turned ? jawAngle(car) : 512;
 }
 
 }  // namespace
@@ -379,7 +409,7 @@ void stage5FrontCar(GameObject& c) {
 }
 
 void stage5Wheel(GameObject& w) {
-    runAttachment(w, [](GameObject& p) { startWheel(p, p.kind == 6 ? -1 : 1); }, actWheel);
+    runAttachment(w, [](GameObject& p) { startWheel(p, p.kind == stage5::WHEEL ? -1 : 1); }, actWheel);
 }
 
 void stage5Piston(GameObject& p) { runAttachment(p, startPiston, actPiston); }
