@@ -1,7 +1,11 @@
 // Stage 6's boss with its cores and corner lights, and the background pieces of the boss list:
 // directors, floor machinery, the fleet and what flies past it.
 #include "bosses/boss_fixture.h"
+#include "bosses/boss_kinds.h"
+#include "enemies/enemy_kinds.h"
 #include "player/weapons.h"
+#include "stages/stage6/stage6.h"
+#include "world/bullet_kinds.h"
 
 #include <set>
 
@@ -20,7 +24,7 @@ protected:
     }
 
     static GameObject& fightingBody() {
-        GameObject& b = spawn(1, 448, 0, 512);
+        GameObject& b = spawn(BOSS_BODY, 448, 0, 512);
         runUntil([&] { return b.work0 == FIGHTING; });
         return b;
     }
@@ -33,7 +37,7 @@ protected:
 };
 
 TEST_F(Stage6BossTest, BodyComesInAndMountsItsFirstCoreWhenTheFightBegins) {
-    GameObject& b = spawn(1, 448, 0, 512);
+    GameObject& b = spawn(BOSS_BODY, 448, 0, 512);
     frame();
     EXPECT_EQ(stagePhase, PHASE_BOSS);
     EXPECT_EQ(b.hp, 150000);
@@ -41,7 +45,7 @@ TEST_F(Stage6BossTest, BodyComesInAndMountsItsFirstCoreWhenTheFightBegins) {
     runUntil([&] { return b.work0 == FIGHTING; });
     EXPECT_LE(b.x, 300 * PX);
     frame();
-    ASSERT_NE(find(bossPartList, 1), nullptr);
+    ASSERT_NE(find(bossPartList, stage6::SPIRAL_CORE), nullptr);
     EXPECT_EQ(spawnBlock[3], 239);
 }
 
@@ -54,7 +58,8 @@ struct Change {
 
 TEST_F(Stage6BossTest, ConfigurationChangesRecoilAndMountTheNextCore) {
     for (const Change& c :
-         {Change{112499, 2, 90, 2, 0}, Change{74999, 3, 180, 3, 0}, Change{37499, 4, 270, 4, 4}}) {
+         {Change{112499, 2, 90, stage6::FAN_CORE, 0}, Change{74999, 3, 180, stage6::RING_CORE, 0},
+          Change{37499, 4, 270, stage6::FORTRESS_CORE, 4}}) {
         SCOPED_TRACE(c.configuration);
         freshWorld();
         SetUp();
@@ -73,7 +78,7 @@ TEST_F(Stage6BossTest, ConfigurationChangesRecoilAndMountTheNextCore) {
         runUntil([&] { return b.work0 == FIGHTING; });
         frame();
         EXPECT_NE(find(bossPartList, c.core), nullptr);
-        EXPECT_EQ(count(bossPartList, 5), c.lights);
+        EXPECT_EQ(count(bossPartList, stage6::CORNER_LIGHT), c.lights);
     }
 }
 
@@ -108,10 +113,10 @@ TEST_F(Stage6BossTest, DrillNearTheStationPointDrivesTheBodyBackFast) {
 
 TEST_F(Stage6BossTest, CornerVolleysComeOnceTheFightHasRunAWhile) {
     GameObject& b = fightingBody();
-    runUntil([&] { return count(enemyBulletList, 43) > 0; }, 2000);
+    runUntil([&] { return count(enemyBulletList, RAMPING_STAR) > 0; }, 2000);
     EXPECT_GT(b.work1, 74);
     // Three shots from each of the four corners.
-    EXPECT_EQ(count(enemyBulletList, 43), 12);
+    EXPECT_EQ(count(enemyBulletList, RAMPING_STAR), 12);
 }
 
 // Beaten, it blows up the whole lattice; out of time, its blast takes the ship and the lattice
@@ -150,7 +155,7 @@ TEST_F(Stage6BossTest, DyingBeatenOrTimedOut) {
 TEST_F(Stage6BossTest, SpiralCoreOpensThenFiresArmsAndRings) {
     GameObject& b = fightingBody();
     frame();
-    GameObject& core = *find(bossPartList, 1);
+    GameObject& core = *find(bossPartList, stage6::SPIRAL_CORE);
     EXPECT_GE(core.animFrame, 12);
     EXPECT_EQ(core.scale, 299);
     int32_t arms = 0, rings = 0;
@@ -158,7 +163,7 @@ TEST_F(Stage6BossTest, SpiralCoreOpensThenFiresArmsAndRings) {
         frame();
         b.hp = 150000;
         spawnBlock[3] = std::max(spawnBlock[3] - 1, 0);
-        const int32_t a = count(enemyBulletList, 46), r = count(enemyBulletList, 45);
+        const int32_t a = count(enemyBulletList, ORANGE_BIG_ORB), r = count(enemyBulletList, CYAN_BOLT);
         if (a > 0) {
             EXPECT_GE(core.frame, 120);
         }
@@ -182,14 +187,14 @@ TEST_F(Stage6BossTest, FortressCoreReleasesFortressesRoundTheCompass) {
     GameObject& b = fightingBody();
     b.hp = 37000;
     b.work6 = 3;
-    runUntil([&] { return find(bossPartList, 4) != nullptr; });
-    GameObject& core = *find(bossPartList, 4);
+    runUntil([&] { return find(bossPartList, stage6::FORTRESS_CORE) != nullptr; });
+    GameObject& core = *find(bossPartList, stage6::FORTRESS_CORE);
     std::vector<int32_t> params;
     while (core.frame < 100 + 520) {
         GameObject* last = enemyList.last;
         frame();
         for (GameObject* p = last != nullptr ? last->next : enemyList.first; p != nullptr; p = p->next) {
-            if (p->kind == 31) params.push_back(p->angle);
+            if (p->kind == ROTATING_FORTRESS) params.push_back(p->angle);
         }
         enemyList.clear();
     }
@@ -214,10 +219,10 @@ TEST_F(Stage6BossTest, DirectorsLayOutMachineryAndEndAtOnce) {
         SCOPED_TRACE(d.param);
         bossList.clear();
         fleetTimer = 0;
-        spawn(5, 0, 0, d.param);
+        spawn(stage6::DIRECTOR, 0, 0, d.param);
         frame();
         EXPECT_EQ(fleetTimer, 300);
-        EXPECT_EQ(count(bossList, 5), 0);
+        EXPECT_EQ(count(bossList, stage6::DIRECTOR), 0);
         EXPECT_EQ(count(bossList), d.objects);
         for (GameObject* p = bossList.first; p != nullptr; p = p->next) {
             EXPECT_EQ(p->scale, 98);
@@ -227,15 +232,15 @@ TEST_F(Stage6BossTest, DirectorsLayOutMachineryAndEndAtOnce) {
 }
 
 TEST_F(Stage6BossTest, FleetDirectorSendsThreeWavesOfShips) {
-    spawn(5, 0, 0, 6);
+    spawn(stage6::DIRECTOR, 0, 0, stage6::FLEET);
     frame();
-    EXPECT_EQ(count(bossList, 26), 9);
+    EXPECT_EQ(count(bossList, stage6::BACKGROUND_SHIP), 9);
     frames(20);
-    EXPECT_EQ(count(bossList, 26), 13);
+    EXPECT_EQ(count(bossList, stage6::BACKGROUND_SHIP), 13);
     frames(20);
-    EXPECT_EQ(count(bossList, 26), 20);
+    EXPECT_EQ(count(bossList, stage6::BACKGROUND_SHIP), 20);
     frames(2);
-    EXPECT_EQ(count(bossList, 5), 0);
+    EXPECT_EQ(count(bossList, stage6::DIRECTOR), 0);
 }
 
 // At fleetTimer 100 cruising ships are hit after a few incoming shots: far and middle ships burn
@@ -252,29 +257,29 @@ TEST_F(Stage6BossTest, FleetShipsAreShotDownOnlyOnceCruising) {
         SCOPED_TRACE(s.param);
         bossList.clear();
         debrisList.clear();
-        GameObject& ship26 = spawn(26, -300, 0, s.param);
+        GameObject& fleetShip = spawn(stage6::BACKGROUND_SHIP, -300, 0, s.param);
         frames(s.cruising ? 130 : 2);
-        EXPECT_EQ(ship26.work0, s.cruising ? 1 : 0);
+        EXPECT_EQ(fleetShip.work0, s.cruising ? 1 : 0);
         fleetTimer = 100;
         frame();
         fleetTimer = 99;
         int32_t shots = 0, sinking = 0;
-        for (int32_t i = 0; i < 200 && contains(bossList, &ship26) && sinking < 8; ++i) {
+        for (int32_t i = 0; i < 200 && contains(bossList, &fleetShip) && sinking < 8; ++i) {
             frame();
             // A shot fired this frame has only been started.
             for (GameObject* p = bossList.first; p != nullptr; p = p->next) {
-                shots += p->kind == 17 && p->phase == 0;
+                shots += p->kind == stage6::INCOMING_SHOT && p->phase == 0;
             }
-            if (contains(bossList, &ship26) && ship26.work0 == 2) ++sinking;
+            if (contains(bossList, &fleetShip) && fleetShip.work0 == 2) ++sinking;
         }
         // The fire that finds it: at most two shots before the hit, none for a ship not yet cruising.
         EXPECT_LE(shots, s.cruising ? 2 : 0);
         if (s.finalStep < 0) {
-            EXPECT_FALSE(contains(bossList, &ship26));
+            EXPECT_FALSE(contains(bossList, &fleetShip));
         } else {
-            ASSERT_TRUE(contains(bossList, &ship26));
-            EXPECT_EQ(ship26.work0, s.finalStep);
-            EXPECT_EQ(ship26.state, STATE_ACTIVE);
+            ASSERT_TRUE(contains(bossList, &fleetShip));
+            EXPECT_EQ(fleetShip.work0, s.finalStep);
+            EXPECT_EQ(fleetShip.state, STATE_ACTIVE);
         }
         if (s.finalStep == 2) {
             EXPECT_GT(count(debrisList), 0);
@@ -286,10 +291,16 @@ TEST_F(Stage6BossTest, FleetShipsAreShotDownOnlyOnceCruising) {
 TEST_F(Stage6BossTest, BackgroundPiecesAreOutOfReach) {
     hurtTimer = 0;
     const int32_t energy = ship().hp;
-    for (int32_t kind : {16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30}) {
+    using namespace stage6;
+    const int32_t kinds[] = {
+        LAUNCHED_CRAFT,   INCOMING_SHOT,        FLOOR_MACHINE_1,      FLOOR_MACHINE_2,     FLOOR_MACHINE_3,
+        TOGGLING_LAMP,    BLINKING_LAMP_1,      BLINKING_LAMP_2,      BLINKING_LAMP_3,     BACKGROUND_SHIP,
+        FOREGROUND_PIECE, FOREGROUND_PIECE + 1, FOREGROUND_PIECE + 2, FOREGROUND_PIECE + 3};
+    for (int32_t kind : kinds) {
         SCOPED_TRACE(kind);
         bossList.clear();
-        GameObject& p = spawn(kind, ship().x / PX, ship().y / PX, kind == 26 ? 985 : kind == 17 ? 98 : 0);
+        const int32_t param = kind == BACKGROUND_SHIP ? 985 : kind == INCOMING_SHOT ? 98 : 0;
+        GameObject& p = spawn(kind, ship().x / PX, ship().y / PX, param);
         frame();
         EXPECT_LE(p.scale, 98);
         EXPECT_EQ(ship().hp, energy);

@@ -1,6 +1,8 @@
 // Stage 6's charger, rotating fortress and two-form mid-boss, and the falling wrecks.
 #include "bullets/bullets.h"
 #include "enemies/enemy_fixture.h"
+#include "enemies/enemy_kinds.h"
+#include "world/bullet_kinds.h"
 
 namespace zx::test {
 namespace {
@@ -23,10 +25,10 @@ TEST_F(Stage6HeavyTest, ChargerRushesLeftThenCurlsTowardTheShipsHeight) {
     for (const Curl& c : {Curl{-150, -9}, Curl{150, 9}}) {
         SCOPED_TRACE(c.y);
         ship().y = 0;
-        GameObject& e = spawn(19, 300, c.y, 0);
+        GameObject& e = spawn(stage6::CHARGER, 300, c.y, 0);
         frames(1);
         EXPECT_EQ(spawnBlock[3], 8);
-        EXPECT_EQ(enemyMargin(19, 6), 320);
+        EXPECT_EQ(enemyMargin(stage6::CHARGER, 6), 320);
         const int32_t x0 = e.x;
         passUntil(e, [](GameObject& g) { return g.work0 == 1; });
         EXPECT_EQ(e.speed, 2);
@@ -41,7 +43,7 @@ TEST_F(Stage6HeavyTest, ChargerRushesLeftThenCurlsTowardTheShipsHeight) {
 }
 
 TEST_F(Stage6HeavyTest, ChargerHurtWhileBrakingRushesAtOnceAndLeavesAfterFrame320) {
-    GameObject& e = spawn(19, 300, 0, 512);
+    GameObject& e = spawn(stage6::CHARGER, 300, 0, 512);
     frames(3);
     ASSERT_EQ(e.work0, 0);
     e.hp = 179;
@@ -61,7 +63,7 @@ struct Sense {
 TEST_F(Stage6HeavyTest, FortressMaterialisesAndTurnsByItsParamsLowBit) {
     for (const Sense& s : {Sense{128, -5}, Sense{129, 5}}) {
         SCOPED_TRACE(s.param);
-        GameObject& e = spawn(31, 0, -100, s.param);
+        GameObject& e = spawn(ROTATING_FORTRESS, 0, -100, s.param);
         frames(1);
         EXPECT_EQ(e.points, 0);
         EXPECT_EQ(e.scale, 0);
@@ -76,11 +78,11 @@ TEST_F(Stage6HeavyTest, FortressMaterialisesAndTurnsByItsParamsLowBit) {
 }
 
 TEST_F(Stage6HeavyTest, FortressFiresOnlyWhileItTurnsFast) {
-    GameObject& e = spawn(31, 0, 0, 128);
+    GameObject& e = spawn(ROTATING_FORTRESS, 0, 0, 128);
     int32_t fired = 0;
     for (int32_t i = 0; i < 150; ++i) fired += static_cast<int32_t>(firedInPass().size());
     EXPECT_GT(fired, 0);
-    for (GameObject* b : objects(enemyBulletList)) EXPECT_EQ(b->kind, 43);
+    for (GameObject* b : objects(enemyBulletList)) EXPECT_EQ(b->kind, RAMPING_STAR);
     e.frame = 201;
     frames(1);
     ASSERT_EQ(e.work0, 1);
@@ -88,22 +90,22 @@ TEST_F(Stage6HeavyTest, FortressFiresOnlyWhileItTurnsFast) {
 }
 
 TEST_F(Stage6HeavyTest, MidBossHoldsTheTimelineAndChangesFormInPlaceAt8000) {
-    GameObject& e = spawn(25, 380, 0, 512);
+    GameObject& e = spawn(stage6::MID_BOSS_CRAFT, 380, 0, 512);
     frames(2);
     EXPECT_EQ(timelineHold, 40);
     EXPECT_EQ(e.hp, 13000);
     e.hp = 8001;
     frames(1);
-    EXPECT_EQ(e.kind, 25);
+    EXPECT_EQ(e.kind, stage6::MID_BOSS_CRAFT);
     e.hp = 8000;
     const int32_t frame = e.frame;
     frames(1);
-    EXPECT_EQ(e.kind, 26);
+    EXPECT_EQ(e.kind, stage6::MID_BOSS_CRAFT_SECOND_FORM);
     EXPECT_EQ(e.hp, 8000);
     EXPECT_EQ(e.hitHalfW, 29);
     EXPECT_EQ(e.hitOffX, 0);
     EXPECT_EQ(e.frame, frame);
-    EXPECT_EQ(e.partImage[0], 26);
+    EXPECT_EQ(e.partImage[0], stage6::MID_BOSS_CRAFT_SECOND_FORM);
     EXPECT_EQ(e.state, STATE_ACTIVE);
     EXPECT_EQ(count(enemyList), 1);
 }
@@ -117,7 +119,7 @@ TEST_F(Stage6HeavyTest, ChangingFormTurnsTheHeadingStraightUpOrDown) {
     for (const Heading& h : {Heading{300, 256}, Heading{512, 768}, Heading{700, 768}, Heading{100, 100},
                              Heading{900, 900}}) {
         SCOPED_TRACE(h.before);
-        GameObject& e = spawn(25, 0, 0, 512);
+        GameObject& e = spawn(stage6::MID_BOSS_CRAFT, 0, 0, 512);
         frames(1);
         e.baseAngle = h.before;
         e.speed = 0;
@@ -130,7 +132,7 @@ TEST_F(Stage6HeavyTest, ChangingFormTurnsTheHeadingStraightUpOrDown) {
 }
 
 TEST_F(Stage6HeavyTest, MidBossOutOfTimeLeavesUntouchableWithTheThreeSigns) {
-    for (int32_t kind : {25, 26}) {
+    for (int32_t kind : {stage6::MID_BOSS_CRAFT, stage6::MID_BOSS_CRAFT_SECOND_FORM}) {
         SCOPED_TRACE(kind);
         signList.clear();
         GameObject& e = spawn(kind, 200, 0, 512);
@@ -146,16 +148,17 @@ TEST_F(Stage6HeavyTest, MidBossOutOfTimeLeavesUntouchableWithTheThreeSigns) {
 
 TEST_F(Stage6HeavyTest, MidBossLeavesItsWreckWhichClearsTheBullets) {
     // Shot down outright in its first form, it passes through its second on the way.
-    for (int32_t kind : {25, 26}) {
+    for (int32_t kind : {stage6::MID_BOSS_CRAFT, stage6::MID_BOSS_CRAFT_SECOND_FORM}) {
         SCOPED_TRACE(kind);
         signList.clear();
         GameObject& e = spawn(kind, 100, 0, 512);
         frames(5);
         e.hp = -1;
         destroyEnemy(e, popupList);
-        for (int32_t i = 0; i < 5 && count(enemyList, 32) == 0; ++i) frames(1);
-        ASSERT_EQ(count(enemyList, 32), 1);
-        GameObject& w = *objects(enemyList, 32).front();
+        constexpr int32_t WRECK = stage6::MID_BOSS_CRAFT_WRECK;
+        for (int32_t i = 0; i < 5 && count(enemyList, WRECK) == 0; ++i) frames(1);
+        ASSERT_EQ(count(enemyList, WRECK), 1);
+        GameObject& w = *objects(enemyList, WRECK).front();
         EXPECT_EQ(bulletCancelTimer, 20);
         EXPECT_EQ(w.scale, 98);
         EXPECT_EQ(countNodes(signList), 0);
@@ -177,7 +180,7 @@ TEST_F(Stage6HeavyTest, KnockedOffPartShowsItsWeaponAndTrailsSmoke) {
         SCOPED_TRACE(stage);
         stageNumber = stage;
         debrisList.clear();
-        GameObject& e = spawn(33, 0, 0, 2);
+        GameObject& e = spawn(LOST_PART, 0, 0, 2);
         frames(1);
         EXPECT_EQ(e.animFrame, 2);
         EXPECT_EQ(e.scale, 98);

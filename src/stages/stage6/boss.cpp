@@ -9,10 +9,15 @@
 
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
+#include "enemies/enemy_kinds.h"
 #include "player/weapons.h"
 #include "stage/timeline.h"
+#include "world/bullet_kinds.h"
+#include "world/cues.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
+#include "world/spawn.h"
+#include "world/work.h"
 
 #include <algorithm>
 #include <array>
@@ -22,9 +27,39 @@ namespace zx {
 
 namespace {
 
-// The body's steps (work0); work1 counts the frames of the fight step, work2 is 1 once the
-// configuration's attachments are mounted, work3 the fire build-up, work4 the salvo counter and
-// work6 the configuration.
+// The body: how long the fight step has run, whether the configuration's attachments are mounted,
+// how far the corners' fire has built up, which salvo of a volley comes next (0 between volleys),
+// and the configuration, 1 to 4.
+constexpr Work<&GameObject::work1> fightTime;
+constexpr Work<&GameObject::work2> mounted;
+constexpr Work<&GameObject::work3> buildUp;
+constexpr Work<&GameObject::work4> salvoCount;
+constexpr Work<&GameObject::work6> configuration;
+
+// The cores: the main pattern runs in modes (0 before it starts) and times each mode; the second
+// pattern has a rate (0 before it starts, then 1, then 2) and counts its shots.
+constexpr Work<&GameObject::work0> mode;
+constexpr Work<&GameObject::work1> modeTime;
+// The spiral and the ring core: the spin of the pattern.
+constexpr Work<&GameObject::work2> spin;
+// The second patterns of the spiral and the fan core.
+constexpr Work<&GameObject::work3> secondRate;
+constexpr Work<&GameObject::work4> secondCount;
+// The fan core: which single-shot heading comes next, and which of the twelve fans.
+constexpr Work<&GameObject::work2> singleShot;
+constexpr Work<&GameObject::work5> fanNumber;
+// The ring core: the rings' speed bonus, and the double cross as its second pattern.
+constexpr Work<&GameObject::work3> ringSpeedBonus;
+constexpr Work<&GameObject::work4> crossRate;
+constexpr Work<&GameObject::work5> crossCount;
+// The fortress core: the two angles that step round to make each release's heading, the pace
+// that shortens the wait between releases, and the toggle of the fortresses' turning sense.
+constexpr Work<&GameObject::work2> releaseAngle;
+constexpr Work<&GameObject::work5> releaseTurn;
+constexpr Work<&GameObject::work3> pace;
+constexpr Work<&GameObject::work4> senseToggle;
+
+// The body's steps.
 constexpr int32_t APPROACHING = 0;
 constexpr int32_t FIGHTING = 1;
 constexpr int32_t RECOILING = 2;
@@ -39,6 +74,9 @@ constexpr std::array<int32_t, 5> CLEARING_RADIUS = {0, 0, 90, 180, 270};
 constexpr std::array<int32_t, 5> VOLLEYS_AFTER = {0, 74, 74, 39, 39};
 // The cores' opening countdown, which also keeps the fourth timeline gate closed.
 constexpr int32_t CORE_OPENING = 239;
+// Each configuration mounts the core whose attachment kind is its number.
+static_assert(stage6::SPIRAL_CORE == 1 && stage6::FORTRESS_CORE == LAST_CONFIGURATION);
+constexpr Burst BOSS_BURST{100, BOSS_EXPLOSION, 6};
 
 constexpr std::array<Offset, 4> CORNERS = {{{-114, -114}, {-114, 114}, {114, -114}, {114, 114}}};
 
@@ -53,38 +91,40 @@ void startBody(GameObject& b) {
     stagePhase = PHASE_BOSS;
     startBoss(b, {.hp = BODY_HP, .box1 = circleBox(125), .speed = 30, .turnsSprite = true});
     b.angle = 512;
-    b.work6 = 1;
+    configuration(b) = 1;
 }
 
 void changeConfiguration(GameObject& b) {
-    if (b.work6 >= LAST_CONFIGURATION || b.hp >= CONFIGURATION_END[b.work6]) return;
-    ++b.work6;
-    sceneryClearRadius = CLEARING_RADIUS[b.work6];
-    b.work2 = 0;
-    b.work0 = RECOILING;
+    if (configuration(b) >= LAST_CONFIGURATION || b.hp >= CONFIGURATION_END[configuration(b)]) return;
+    ++configuration(b);
+    sceneryClearRadius = CLEARING_RADIUS[configuration(b)];
+    mounted(b) = 0;
+    step(b) = RECOILING;
     b.speed = 20;
     bulletCancelTimer = 20;
-    playCue(17);
+    playCue(CUE_DELAYED_EXPLOSION);
 }
 
 void mountConfiguration(GameObject& b) {
-    if (b.work0 != FIGHTING || b.work2 != 0) return;
-    spawnAttachedAny(b.work6, bossPartList, 0, 0, 512, &b);
-    if (b.work6 == LAST_CONFIGURATION) {
-        for (const Light& l : LIGHTS) spawnAttachedAny(5, bossPartList, l.at.dx, l.at.dy, l.angle, &b);
+    if (step(b) != FIGHTING || mounted(b) != 0) return;
+    spawnAttachedAny(configuration(b), bossPartList, 0, 0, 512, &b);
+    if (configuration(b) == LAST_CONFIGURATION) {
+        for (const Light& l : LIGHTS) {
+            spawnAttachedAny(stage6::CORNER_LIGHT, bossPartList, l.at.dx, l.at.dy, l.angle, &b);
+        }
     }
-    b.work2 = 1;
+    mounted(b) = 1;
     spawnBlock[3] = CORE_OPENING;
 }
 
 void beginFight(GameObject& b) {
-    b.work0 = FIGHTING;
-    b.work1 = b.work3 = b.work4 = 0;
+    step(b) = FIGHTING;
+    fightTime(b) = buildUp(b) = salvoCount(b) = 0;
 }
 
 // A drill near the station point makes the body back off toward the centre and close in fast.
 void keepStation(GameObject& b) {
-    const int32_t lead = b.work6 == LAST_CONFIGURATION ? 300 : 380;
+    const int32_t lead = configuration(b) == LAST_CONFIGURATION ? 300 : 380;
     int32_t tx = clampPixels(ship().x + px(lead), -80, 192);
     int32_t ty = clampPixels(ship().y, -112, 112);
     const int32_t drillDistance =
@@ -101,7 +141,7 @@ void keepStation(GameObject& b) {
 }
 
 void bodyStep(GameObject& b) {
-    switch (b.work0) {
+    switch (step(b)) {
     case APPROACHING:
         b.baseAngle = 512;
         if (b.x <= px(300) && --b.speed < 0) {
@@ -126,12 +166,12 @@ void salvo(const GameObject& b, Offset corner) {
     const int32_t x = rotateOffsetX(b.x, corner.dx, corner.dy, b.angle);
     const int32_t y = rotateOffsetY(b.y, corner.dx, corner.dy, b.angle);
     const int32_t aim = aimFrom(x, y);
-    auto shot = [&](int32_t heading) { fireBullet(enemyBulletList, x, y, 22, heading, 43, 0); };
-    if (b.work6 <= 2) {
+    auto shot = [&](int32_t heading) { fireBullet(enemyBulletList, x, y, 22, heading, RAMPING_STAR, 0); };
+    if (configuration(b) <= 2) {
         for (int32_t d : {-196, 0, 196}) shot(aim + d);
-    } else if (b.work4 == 1) {
+    } else if (salvoCount(b) == 1) {
         shot(aim);
-    } else if (b.work4 == 2) {
+    } else if (salvoCount(b) == 2) {
         for (int32_t d : {-64, 64}) shot(aim + d);
     } else {
         for (int32_t d : {-128, 0, 128}) shot(aim + d);
@@ -139,11 +179,11 @@ void salvo(const GameObject& b, Offset corner) {
 }
 
 void volleys(GameObject& b) {
-    if (b.work0 != FIGHTING || b.work1 <= VOLLEYS_AFTER[b.work6]) return;
-    if (b.work4 == 0 && b.frame % firePeriodF(350 - b.work3) == 0) b.work4 = 1;
-    if (b.work4 == 0 || b.frame % 4 != 0) return;
+    if (step(b) != FIGHTING || fightTime(b) <= VOLLEYS_AFTER[configuration(b)]) return;
+    if (salvoCount(b) == 0 && b.frame % firePeriodF(350 - buildUp(b)) == 0) salvoCount(b) = 1;
+    if (salvoCount(b) == 0 || b.frame % 4 != 0) return;
     for (Offset corner : CORNERS) salvo(b, corner);
-    if (++b.work4 > 3) b.work4 = 0;
+    if (++salvoCount(b) > 3) salvoCount(b) = 0;
 }
 
 void actBody(GameObject& b) {
@@ -152,14 +192,14 @@ void actBody(GameObject& b) {
     bodyStep(b);
     moveAlong(b, b.baseAngle);
     advanceFrame(b);
-    ++b.work1;
-    if (b.frame % 4 == 0) b.work3 = std::min(b.work3 + 1, 100);
+    ++fightTime(b);
+    if (b.frame % 4 == 0) buildUp(b) = std::min(buildUp(b) + 1, 100);
     volleys(b);
 }
 
 // Three bursts at random points within 128 pixels.
 void wideTripleBurst(const GameObject& b) {
-    for (const Burst& burst : {Burst{100, 8, 6}, Burst{70, 9, 4}, Burst{40, 9, 2}}) {
+    for (const Burst& burst : {BOSS_BURST, LARGE_SPARK_BURST, SPARK_BURST}) {
         burstNear(b.x, b.y, 128, 128, burst);
     }
 }
@@ -178,10 +218,10 @@ void bodyDying(GameObject& b) {
     ++b.phase;
     if (b.phase == 60) {
         expandingRing(b.x, b.y);
-        playCue(6);
+        playCue(CUE_BIG_EXPLOSION);
     }
     if (b.phase > 80) {
-        burstAt(b.x, b.y, {100, 8, 6});
+        burstAt(b.x, b.y, BOSS_BURST);
         wideTripleBurst(b);
         b.state = STATE_FINISHED;
     } else if (b.phase % 10 == 1) {
@@ -189,15 +229,24 @@ void bodyDying(GameObject& b) {
     }
 }
 
-// The cores. points counts the animation cycle and flashTimer keeps the scale step; each kind's
-// patterns keep their counters in the work values named beside them.
+// The cores. points counts the animation cycle and flashTimer keeps the scale step. A core's kind is
+// the number of its configuration.
 constexpr int32_t MAIN_STARTS = 100;
 constexpr int32_t SECOND_STARTS = 200;
 constexpr int32_t SECOND_DOUBLES = 300;
 
+// The second pattern starts at SECOND_STARTS and doubles its rate at SECOND_DOUBLES, each time
+// counting afresh.
+void paceSecondPattern(const GameObject& p, int32_t& rate, int32_t& count) {
+    if (p.frame == SECOND_STARTS || p.frame == SECOND_DOUBLES) {
+        rate = p.frame == SECOND_STARTS ? 1 : 2;
+        count = 0;
+    }
+}
+
 // The line of the body's hit points below which a core of this kind breaks away.
 bool coreSpent(const GameObject& core, const GameObject& body) {
-    if (core.kind == LAST_CONFIGURATION) return body.hp <= 0;
+    if (core.kind == stage6::FORTRESS_CORE) return body.hp <= 0;
     return body.hp < CONFIGURATION_END[core.kind];
 }
 
@@ -212,7 +261,8 @@ void startCore(GameObject& p) {
 
 bool breakAway(GameObject& p) {
     const GameObject& body = parentOf(p);
-    const bool bodyGone = body.state == STATE_FINISHED || body.state == STATE_DYING || body.state == 5;
+    const bool bodyGone =
+        body.state == STATE_FINISHED || body.state == STATE_DYING || body.state == STATE_HIDDEN;
     if (!coreSpent(p, body) && stagePhase != PHASE_OVER && !bodyGone) return false;
     burstAt(p.x, p.y, LARGE_SPARK_BURST);
     for (Offset at : {Offset{-50, -50}, Offset{-50, 50}, Offset{50, -50}, Offset{50, 50}}) {
@@ -235,7 +285,7 @@ void pulse(GameObject& p) {
 // The first three cores open as the countdown runs out, then flash.
 void animateCore(GameObject& p) {
     if (p.frame % 3 == 0) p.points = (p.points + 1) % 4;
-    if (p.kind == LAST_CONFIGURATION) {
+    if (p.kind == stage6::FORTRESS_CORE) {
         p.animFrame = p.points + 12;
         return;
     }
@@ -245,43 +295,42 @@ void animateCore(GameObject& p) {
     if (p.frame % 4 == 0 && ++p.partFrame[0] > 16) p.partFrame[0] = 0;
 }
 
-// Kind 1. Main: spiral arms, mode work0 (1 or 2), frames work1, spin work2. Second: rings at rate
-// work3, count work4.
+// The spiral core: spiral arms turning one way in mode 1 and the other in mode 2; rings.
 void spiralCore(GameObject& p) {
     if (p.frame == MAIN_STARTS) {
-        p.work0 = 1;
-        p.work1 = p.work2 = 0;
+        mode(p) = 1;
+        modeTime(p) = spin(p) = 0;
     }
-    if (p.frame == SECOND_STARTS || p.frame == SECOND_DOUBLES) {
-        p.work3 = p.frame == SECOND_STARTS ? 1 : 2;
-        p.work4 = 0;
-    }
-    if (p.work0 != 0) {
-        const int32_t sense = p.work0 == 1 ? 1 : -1;
-        ++p.work1;
-        p.work2 = wrapAngle(p.work2 + 2 * sense);
-        if (p.work1 >= 20 && p.frame % firePeriodE(70) == 0) {
+    paceSecondPattern(p, secondRate(p), secondCount(p));
+    if (mode(p) != 0) {
+        const int32_t sense = mode(p) == 1 ? 1 : -1;
+        ++modeTime(p);
+        spin(p) = wrapAngle(spin(p) + 2 * sense);
+        if (modeTime(p) >= 20 && p.frame % firePeriodE(70) == 0) {
             for (int32_t d = 0; d < 1024; d += 64) {
                 for (int32_t i = 0; i < 5; ++i) {
-                    flatShotFrom(p, CENTRE, 32 - 4 * i, wrapAngle(p.work2 + d + sense * (10 * i - 20)), 46);
+                    flatShotFrom(p, CENTRE, 32 - 4 * i, wrapAngle(spin(p) + d + sense * (10 * i - 20)),
+                                 ORANGE_BIG_ORB);
                 }
             }
         }
-        if (p.work1 >= 220) {
-            p.work0 = 3 - p.work0;
-            p.work1 = p.work2 = 0;
+        if (modeTime(p) >= 220) {
+            mode(p) = 3 - mode(p);
+            modeTime(p) = spin(p) = 0;
         }
     }
-    if (p.work3 != 0 && p.frame % firePeriodA(80 / p.work3) == 0) {
-        ++p.work4;
-        if (p.work4 < 20) {
-            for (int32_t j = 0; j < 32; ++j) shotFrom(p, CENTRE, 25, 32 * j + 16 * (p.work4 % 2), 45);
+    if (secondRate(p) != 0 && p.frame % firePeriodA(80 / secondRate(p)) == 0) {
+        ++secondCount(p);
+        if (secondCount(p) < 20) {
+            for (int32_t j = 0; j < 32; ++j) {
+                shotFrom(p, CENTRE, 25, 32 * j + 16 * (secondCount(p) % 2), CYAN_BOLT);
+            }
         }
-        if (p.work4 > 25) p.work4 = 0;
+        if (secondCount(p) > 25) secondCount(p) = 0;
     }
 }
 
-// The fans of kind 2 by fan number: the vertical drifts of the shots in modes 1 and 2.
+// The fan core's fans by fan number: the vertical drifts of the shots in modes 1 and 2.
 struct Fan {
     std::array<int32_t, 5> drifts;
     int32_t count;
@@ -297,42 +346,40 @@ constexpr std::array<std::array<Fan, 12>, 2> FANS = {{
 }};
 constexpr std::array<int32_t, 5> SINGLE_SHOT_HEADINGS = {512, 768, 256, 640, 384};
 
-// Kind 2. Main: fans, mode work0, frames work1, fan number work5. Second: single shots at rate
-// work3, count work4, direction work2.
+// The fan core: fans, denser in mode 2; single shots round five headings.
 void fanCore(GameObject& p) {
     if (p.frame == MAIN_STARTS) {
-        p.work0 = 1;
-        p.work1 = p.work5 = 0;
+        mode(p) = 1;
+        modeTime(p) = fanNumber(p) = 0;
     }
-    if (p.frame == SECOND_STARTS) p.work2 = 0;
-    if (p.frame == SECOND_STARTS || p.frame == SECOND_DOUBLES) {
-        p.work3 = p.frame == SECOND_STARTS ? 1 : 2;
-        p.work4 = 0;
+    if (p.frame == SECOND_STARTS) singleShot(p) = 0;
+    paceSecondPattern(p, secondRate(p), secondCount(p));
+    if (mode(p) != 0) {
+        ++modeTime(p);
+        const int32_t period = firePeriodE(mode(p) == 1 ? 12 : 6);
+        if (modeTime(p) >= 20 && p.frame % period == 0) {
+            const Fan& f = FANS[mode(p) - 1][fanNumber(p)];
+            for (int32_t i = 0; i < f.count; ++i) {
+                shotFrom(p, CENTRE, f.drifts[i], 512, stage6::SPINNING_DRIFT);
+            }
+            fanNumber(p) = (fanNumber(p) + 1) % 12;
+        }
+        if (modeTime(p) >= 120) {
+            mode(p) = 3 - mode(p);
+            modeTime(p) = 0;
+        }
     }
-    if (p.work0 != 0) {
-        ++p.work1;
-        const int32_t period = firePeriodE(p.work0 == 1 ? 12 : 6);
-        if (p.work1 >= 20 && p.frame % period == 0) {
-            const Fan& f = FANS[p.work0 - 1][p.work5];
-            for (int32_t i = 0; i < f.count; ++i) shotFrom(p, CENTRE, f.drifts[i], 512, 18);
-            p.work5 = (p.work5 + 1) % 12;
+    if (secondRate(p) != 0 && p.frame % firePeriodE(40 / secondRate(p)) == 0) {
+        ++secondCount(p);
+        if (secondCount(p) < 20) {
+            shotFrom(p, CENTRE, 25, SINGLE_SHOT_HEADINGS[singleShot(p)], stage6::SWINGING_CHARGE);
+            singleShot(p) = (singleShot(p) + 1) % 5;
         }
-        if (p.work1 >= 120) {
-            p.work0 = 3 - p.work0;
-            p.work1 = 0;
-        }
-    }
-    if (p.work3 != 0 && p.frame % firePeriodE(40 / p.work3) == 0) {
-        ++p.work4;
-        if (p.work4 < 20) {
-            shotFrom(p, CENTRE, 25, SINGLE_SHOT_HEADINGS[p.work2], 15);
-            p.work2 = (p.work2 + 1) % 5;
-        }
-        if (p.work4 > 25) p.work4 = 0;
+        if (secondCount(p) > 25) secondCount(p) = 0;
     }
 }
 
-// Kind 3's six ring modes.
+// The ring core's six modes.
 struct RingMode {
     int32_t spin, startAt, period, length;
 };
@@ -341,81 +388,79 @@ constexpr std::array<RingMode, 6> RING_MODES = {{
     {-2, 20, 72, 200}, {-2, 20, 36, 170}, {-2, 40, 12, 140},
 }};
 
-// Kind 3. Main: rotating rings, mode work0 (1 to 6), frames work1, spin work2, speed bonus work3.
-// Second: the double cross at rate work4, count work5, its angle and toggle in sub-sprites 1 and 2.
+// The ring core: rotating rings; the double cross, which keeps its angle and toggle in sub-sprites
+// 1 and 2.
 void ringCore(GameObject& p) {
     int32_t& crossAngle = p.partAngle[1];
     int32_t& toggle = p.partAngle[2];
     if (p.frame == MAIN_STARTS) {
-        p.work0 = 1;
-        p.work1 = p.work2 = p.work3 = 0;
+        mode(p) = 1;
+        modeTime(p) = spin(p) = ringSpeedBonus(p) = 0;
     }
-    if (p.frame == SECOND_STARTS || p.frame == SECOND_DOUBLES) {
-        p.work4 = p.frame == SECOND_STARTS ? 1 : 2;
-        p.work5 = 0;
-    }
-    if (p.work0 != 0) {
-        const RingMode& m = RING_MODES[p.work0 - 1];
-        if (p.frame % 8 == 0) p.work3 = std::min(p.work3 + 1, 14);
-        ++p.work1;
-        p.work2 = wrapAngle(p.work2 + m.spin);
-        if (p.work1 >= m.startAt && p.frame % firePeriodA(m.period) == 0) {
+    paceSecondPattern(p, crossRate(p), crossCount(p));
+    if (mode(p) != 0) {
+        const RingMode& m = RING_MODES[mode(p) - 1];
+        if (p.frame % 8 == 0) ringSpeedBonus(p) = std::min(ringSpeedBonus(p) + 1, 14);
+        ++modeTime(p);
+        spin(p) = wrapAngle(spin(p) + m.spin);
+        if (modeTime(p) >= m.startAt && p.frame % firePeriodA(m.period) == 0) {
             for (int32_t j = 0; j < 32; ++j) {
-                shotFrom(p, CENTRE, 50 + p.work3, wrapAngle(32 * j + p.work2), 47);
+                const int32_t heading = wrapAngle(32 * j + spin(p));
+                shotFrom(p, CENTRE, 50 + ringSpeedBonus(p), heading, SMALL_REAIMING_ORB);
             }
         }
-        if (p.work1 >= m.length) {
-            p.work0 = p.work0 % 6 + 1;
-            p.work1 = 0;
+        if (modeTime(p) >= m.length) {
+            mode(p) = mode(p) % 6 + 1;
+            modeTime(p) = 0;
         }
     }
-    if (p.work4 != 0 && p.frame % firePeriodE(40 / p.work4) == 0) {
-        ++p.work5;
+    if (crossRate(p) != 0 && p.frame % firePeriodE(40 / crossRate(p)) == 0) {
+        ++crossCount(p);
         crossAngle = wrapAngle(crossAngle + 16);
         toggle ^= 1;
-        if (p.work5 < 24) {
+        if (crossCount(p) < 24) {
             for (int32_t d = 0; d < 1024; d += 256) {
-                shotFrom(p, CENTRE, 25, wrapAngle(d + crossAngle), 45);
-                shotFrom(p, CENTRE, 25, wrapAngle(d - crossAngle), 45);
+                shotFrom(p, CENTRE, 25, wrapAngle(d + crossAngle), CYAN_BOLT);
+                shotFrom(p, CENTRE, 25, wrapAngle(d - crossAngle), CYAN_BOLT);
                 if (toggle != 0) continue;
                 for (int32_t side : {crossAngle, -crossAngle}) {
-                    shotFrom(p, CENTRE, 22, d + side - 16, 45);
-                    shotFrom(p, CENTRE, 22, d + side + 16, 45);
+                    shotFrom(p, CENTRE, 22, d + side - 16, CYAN_BOLT);
+                    shotFrom(p, CENTRE, 22, d + side + 16, CYAN_BOLT);
                 }
             }
         }
-        if (p.work5 > 25) p.work5 = 0;
+        if (crossCount(p) > 25) crossCount(p) = 0;
     }
 }
 
 constexpr std::array<int32_t, 3> RELEASE_MODE_LENGTH = {260, 260, 500};
 
-// Kind 4: releases rotating fortresses; mode work0 (1 to 3), frames work1, step angle work2, pace
-// work3, toggle work4, second step angle work5. The release angle's low bit picks the fortress's
-// turning sense.
+// The fortress core releases rotating fortresses in three modes. The release angle's low bit picks
+// the fortress's turning sense.
 void fortressCore(GameObject& p) {
     if (p.frame == MAIN_STARTS) {
-        p.work0 = 1;
-        p.work1 = p.work2 = p.work3 = p.work4 = p.work5 = 0;
+        mode(p) = 1;
+        modeTime(p) = releaseAngle(p) = pace(p) = senseToggle(p) = releaseTurn(p) = 0;
     }
-    if (p.work0 == 0) return;
-    if (p.frame % 12 == 0) p.work3 = std::min(p.work3 + 1, 20);
-    ++p.work1;
-    if (p.work1 >= 20 && p.frame % (60 - p.work3) == 0) {
-        p.work2 = wrapAngle(p.work2 + 128);
-        p.work5 = wrapAngle(p.work5 + 256);
+    if (mode(p) == 0) return;
+    if (p.frame % 12 == 0) pace(p) = std::min(pace(p) + 1, 20);
+    ++modeTime(p);
+    if (modeTime(p) >= 20 && p.frame % (60 - pace(p)) == 0) {
+        releaseAngle(p) = wrapAngle(releaseAngle(p) + 128);
+        releaseTurn(p) = wrapAngle(releaseTurn(p) + 256);
         int32_t sense = 0;
-        if (p.work0 == 2) {
+        if (mode(p) == 2) {
             sense = 1;
-        } else if (p.work0 == 3) {
-            p.work4 ^= 1;
-            sense = p.work4;
+        } else if (mode(p) == 3) {
+            senseToggle(p) ^= 1;
+            sense = senseToggle(p);
         }
-        spawnObject(31, enemyList, p.x, p.y, wrapAngle(p.work2 + p.work5 + sense));
+        const int32_t heading = wrapAngle(releaseAngle(p) + releaseTurn(p) + sense);
+        spawnObject(ROTATING_FORTRESS, enemyList, p.x, p.y, heading);
     }
-    if (p.work1 >= RELEASE_MODE_LENGTH[p.work0 - 1]) {
-        p.work0 = p.work0 % 3 + 1;
-        p.work1 = 0;
+    if (modeTime(p) >= RELEASE_MODE_LENGTH[mode(p) - 1]) {
+        mode(p) = mode(p) % 3 + 1;
+        modeTime(p) = 0;
     }
 }
 

@@ -4,11 +4,14 @@
 // spits line formations.
 #include "stages/stage6/stage6.h"
 
-#include "enemies/enemy_behaviours.h"
 #include "bosses/boss_steps.h"
+#include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/pressure.h"
+#include "world/work.h"
 
 #include <algorithm>
 
@@ -16,8 +19,16 @@ namespace zx {
 
 namespace {
 
-// The steps (work0) of the charger, in the order it goes through them; work1 is its travel to
-// the left, work2 its turn rate.
+// The charger: how far it has rushed to the left, and how fast it curls.
+constexpr Work<&GameObject::work1> rushed;
+constexpr Work<&GameObject::work2> curlRate;
+// The fortress: how fast it turns.
+constexpr Work<&GameObject::work1> turnRate;
+// The mid-boss's second form: how far the volley has gone, and which of the eight it is.
+constexpr Work<&GameObject::work1> volleyStep;
+constexpr Work<&GameObject::work2> volley;
+
+// The charger's steps, in the order it goes through them.
 constexpr int32_t BRAKING = 0;
 constexpr int32_t RUSHING = 1;
 constexpr int32_t CURLING = 2;
@@ -28,32 +39,32 @@ void startCharger(GameObject& e) {
 }
 
 void chargerAct(GameObject& e) {
-    if (e.work0 == BRAKING && e.hp < 180) {
-        e.work0 = RUSHING;
-        e.work1 = 0;
+    if (step(e) == BRAKING && e.hp < 180) {
+        step(e) = RUSHING;
+        rushed(e) = 0;
     }
-    if (e.frame > 320) e.work0 = LEAVING;
-    switch (e.work0) {
+    if (e.frame > 320) step(e) = LEAVING;
+    switch (step(e)) {
     case BRAKING:
         if (e.frame % 2 == 0) {
             e.speed -= 2;
             if (e.speed < 2) {
                 e.speed = 2;
-                e.work0 = RUSHING;
-                e.work1 = 0;
+                step(e) = RUSHING;
+                rushed(e) = 0;
             }
         }
         break;
     case RUSHING:
         e.speed = std::min(e.speed + 4, 90);
-        e.work1 += e.vx;
-        if (e.work1 < -px(200)) {
-            e.work0 = CURLING;
-            e.work2 = e.y < ship().y ? -9 : 9;
+        rushed(e) += e.vx;
+        if (rushed(e) < -px(200)) {
+            step(e) = CURLING;
+            curlRate(e) = e.y < ship().y ? -9 : 9;
         }
         break;
     case CURLING:
-        e.angle = wrapAngle(e.angle + e.work2);
+        e.angle = wrapAngle(e.angle + curlRate(e));
         break;
     default:
         e.speed = std::min(e.speed + 4, 90);
@@ -65,34 +76,35 @@ void chargerAct(GameObject& e) {
     animateOnFrame(e, 4, 4);
 }
 
-// The fortress: work0 the step, work1 the turn rate.
-constexpr Burst FORTRESS_BURST{100, 8, 6};
+// For its first 200 frames the fortress turns fast, speeds up and fires; then it only turns slowly.
+constexpr int32_t SPINNING_UP = 0;
+constexpr int32_t SETTLED = 1;
+constexpr Burst FORTRESS_BURST{100, BOSS_EXPLOSION, 6};
 
 void startFortress(GameObject& e) {
     startEnemy(e, {.hp = 2000, .radius = 50, .speed = 0, .scale = 0, .points = 0});
-    e.work1 = e.baseAngle % 2 != 0 ? 5 : -5;
+    turnRate(e) = e.baseAngle % 2 != 0 ? 5 : -5;
 }
 
 void fortressAct(GameObject& e) {
     e.scale = std::min(e.scale + 3, 100);
-    if (e.work0 == 0) {
-        if (e.frame % 2 == 0) e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+    if (step(e) == SPINNING_UP) {
+        if (e.frame % 2 == 0) e.baseAngle = wrapAngle(e.baseAngle + turnRate(e));
         if (e.frame % 3 == 0) e.speed = std::min(e.speed + 1, 30);
-        if (e.frame > 200) e.work0 = 1;
+        if (e.frame > 200) step(e) = SETTLED;
     } else if (e.frame % 6 == 0) {
-        e.baseAngle = wrapAngle(e.baseAngle + e.work1);
+        e.baseAngle = wrapAngle(e.baseAngle + turnRate(e));
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.work0 == 0 && firesNow(e, firePeriodA(28), 0)) {
-        fireBullet(enemyBulletList, e.x, e.y + px(4), 12, headingToShip(e), 43, 0);
+    if (step(e) == SPINNING_UP && firesNow(e, firePeriodA(28), 0)) {
+        fireBullet(enemyBulletList, e.x, e.y + px(4), 12, headingToShip(e), RAMPING_STAR, 0);
     }
 }
 
-// The mid-boss. work0 is the step, work1 and work2 count the second form's volleys (frames into
-// the volley, volley number).
-constexpr int32_t FIRST_FORM = 25;
-constexpr int32_t SECOND_FORM = 26;
+// The mid-boss.
+constexpr int32_t FIRST_FORM = stage6::MID_BOSS_CRAFT;
+constexpr int32_t SECOND_FORM = stage6::MID_BOSS_CRAFT_SECOND_FORM;
 constexpr int32_t MIDBOSS_HP = 13000;
 constexpr int32_t CHANGE_HP = 8000;
 constexpr int32_t ARRIVING = 0;
@@ -138,6 +150,7 @@ void changeForm(GameObject& e) {
     setHitBox(e, {29, 29});
     e.hit2HalfW = e.hit2HalfH = e.hit2OffX = e.hit2OffY = 0;
     e.speed = 60;
+    // Every work register starts afresh.
     e.work0 = e.work1 = e.work2 = e.work3 = e.work4 = e.work5 = e.work6 = 0;
     e.animFrame = 4;
     e.angle = 512;
@@ -154,11 +167,11 @@ void shadowShip(GameObject& e, const Form& f) {
 }
 
 void midBossSteps(GameObject& e, const Form& f) {
-    switch (e.work0) {
+    switch (step(e)) {
     case ARRIVING:
         if (--e.speed <= 0) {
             e.speed = 0;
-            e.work0 = SHADOWING;
+            step(e) = SHADOWING;
         }
         break;
     case SHADOWING:
@@ -168,7 +181,7 @@ void midBossSteps(GameObject& e, const Form& f) {
         if (--e.speed < 0) {
             e.speed = 0;
             e.baseAngle = EXIT_HEADING;
-            e.work0 = LEAVING_ARENA;
+            step(e) = LEAVING_ARENA;
         }
         e.angle = turnToward(EXIT_HEADING, e.angle, 6);
         break;
@@ -177,17 +190,17 @@ void midBossSteps(GameObject& e, const Form& f) {
         e.angle = turnToward(EXIT_HEADING, e.angle, 6);
         break;
     }
-    bool timeUp = e.work0 == SHADOWING || (e.work0 == ARRIVING && f.timeUpWhileArriving);
+    bool timeUp = step(e) == SHADOWING || (step(e) == ARRIVING && f.timeUpWhileArriving);
     if (e.frame > TIME_UP && timeUp) {
         // Out of time, it leaves untouchable.
-        e.work0 = BRAKING_AWAY;
+        step(e) = BRAKING_AWAY;
         e.scale = 98;
         showMidBossGone();
     }
 }
 
 void moveMidBoss(GameObject& e) {
-    bool heldIn = e.work0 == ARRIVING || e.work0 == SHADOWING;
+    bool heldIn = step(e) == ARRIVING || step(e) == SHADOWING;
     moveAlong(e, e.baseAngle);
     if (heldIn) {
         e.x = std::clamp(e.x, px(-640), px(640));
@@ -201,11 +214,13 @@ constexpr int32_t FAN_SPEEDS[] = {14, 15, 16, 15, 14};
 
 void firstFormFire(const GameObject& e) {
     if (e.frame % 200 > 120 && firesNow(e, firePeriodA(24), 0)) {
-        for (int i = 0; i < 5; ++i) fireFromPoint(e, -20, 0, FAN_SPEEDS[i], e.angle + FAN_HEADINGS[i], 2);
+        for (int i = 0; i < 5; ++i) {
+            fireFromPoint(e, -20, 0, FAN_SPEEDS[i], e.angle + FAN_HEADINGS[i], BOLT);
+        }
     }
     if (e.frame % 300 < 280 && firesNow(e, firePeriodA(54), 0)) {
-        fireFromPoint(e, -18, -11, 1, e.angle + 128, 35);
-        fireFromPoint(e, -18, 11, 0, e.angle - 128, 35);
+        fireFromPoint(e, -18, -11, 1, e.angle + 128, stage6::FAN_DROPPER);
+        fireFromPoint(e, -18, 11, 0, e.angle - 128, stage6::FAN_DROPPER);
     }
 }
 
@@ -215,23 +230,22 @@ constexpr int32_t VOLLEY_STEPS = 10;
 constexpr int32_t MOUTH_OPEN = 4;
 
 void secondFormFire(GameObject& e) {
-    int32_t& step = e.work1;
-    int32_t& volley = e.work2;
-    if (step == 0 && e.frame % 500 < 475 && firesNow(e, firePeriodA(48), 0)) step = 1;
-    if (step == 0) {
+    if (volleyStep(e) == 0 && e.frame % 500 < 475 && firesNow(e, firePeriodA(48), 0)) volleyStep(e) = 1;
+    if (volleyStep(e) == 0) {
         animateOnFrame(e, 4, MOUTH_OPEN);
         return;
     }
     if (e.frame % 2 != 0) return;
-    ++step;
-    if (step == 3) {
+    ++volleyStep(e);
+    if (volleyStep(e) == 3) {
         int32_t heading = std::clamp(headingToShip(e), 320, 704);
-        fireBulletWide(enemyBulletList, e.x - px(36), e.y, 60, heading, AIMING_VOLLEY[volley] ? 24 : 22, 0);
+        const int32_t kind = AIMING_VOLLEY[volley(e)] ? stage6::AIMING_FORMATION : stage6::LINE_FORMATION;
+        fireBulletWide(enemyBulletList, e.x - px(36), e.y, 60, heading, kind, 0);
     }
-    e.animFrame = MOUTH_OPEN + std::min((step - 1) / 3, 2);
-    if (step > VOLLEY_STEPS) {
-        step = 0;
-        volley = (volley + 1) % 8;
+    e.animFrame = MOUTH_OPEN + std::min((volleyStep(e) - 1) / 3, 2);
+    if (volleyStep(e) > VOLLEY_STEPS) {
+        volleyStep(e) = 0;
+        volley(e) = (volley(e) + 1) % 8;
         e.animFrame = 0;
     }
 }
@@ -240,7 +254,7 @@ void midBossAct(GameObject& e) {
     const Form& f = formOf(e);
     midBossSteps(e, f);
     moveMidBoss(e);
-    if (e.work0 != SHADOWING) return;
+    if (step(e) != SHADOWING) return;
     if (e.kind == FIRST_FORM) {
         firstFormFire(e);
     } else {
@@ -249,7 +263,9 @@ void midBossAct(GameObject& e) {
 }
 
 void midBossDeath(GameObject& e) {
-    if (deathBurst(e, HUGE_BURST) && e.kind == SECOND_FORM) spawnObject(32, enemyList, e.x, e.y, 512);
+    if (deathBurst(e, HUGE_BURST) && e.kind == SECOND_FORM) {
+        spawnObject(stage6::MID_BOSS_CRAFT_WRECK, enemyList, e.x, e.y, 512);
+    }
 }
 
 void runMidBoss(GameObject& e) {

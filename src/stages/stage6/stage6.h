@@ -2,6 +2,7 @@
 // behaviour, registered in stages/stages.cpp.
 #pragma once
 
+#include "bosses/boss_kinds.h"
 #include "stage/stage_content.h"
 #include "stage/timeline.h"
 #include "world/objects.h"
@@ -22,6 +23,21 @@ enum : int32_t {
     FORTRESS_CORE = 4,
     CORNER_LIGHT = 5,
 };
+
+// The floor machinery, FLOOR_MACHINERY to FLOOR_MACHINERY + 6: three machines that ride along the
+// floor, a lamp that toggles and three that blink.
+enum : int32_t {
+    FLOOR_MACHINE_1 = FLOOR_MACHINERY,
+    FLOOR_MACHINE_2,
+    FLOOR_MACHINE_3,
+    TOGGLING_LAMP,
+    BLINKING_LAMP_1,
+    BLINKING_LAMP_2,
+    BLINKING_LAMP_3,
+};
+
+// A director's param: 1 to 5 lay out floor machinery, FLEET brings in the background fleet.
+constexpr int32_t FLEET = 6;
 }  // namespace stage6
 
 // boss.cpp: the body and its attachments.
@@ -35,7 +51,7 @@ void stage6CornerLight(GameObject& p);   // CORNER_LIGHT
 void stage6Director(GameObject& b);       // DIRECTOR
 void stage6LaunchedCraft(GameObject& b);  // LAUNCHED_CRAFT
 void stage6IncomingShot(GameObject& b);   // INCOMING_SHOT
-void floorMachinery(GameObject& b);       // FLOOR_MACHINERY and the six after it
+void floorMachinery(GameObject& b);       // FLOOR_MACHINE_1 to BLINKING_LAMP_3
 void backgroundShip(GameObject& b);       // BACKGROUND_SHIP
 void foregroundPiece(GameObject& b);      // FOREGROUND_PIECE and the three after it
 // heavies.cpp: the heavy enemies and the mid-boss, which is an enemy.
