@@ -42,7 +42,7 @@ void weaveAway(GameObject& e) { swing(e) = e.y > ship().y ? 2 : -2; }
 
 void weave(GameObject& e) { moveBy(e, -127 * e.speed, 127 * drift(e)); }
 
-// The turn step of kinds 6, 20 and 21 doubles once when the ship comes close.
+// The turn step of the turning, climbing and diving fighters doubles once when the ship comes close.
 void sharpenTurnNearShip(GameObject& e) {
     if (std::abs(turnStep(e)) == 4 && shipNearer(e, 120)) turnStep(e) *= 2;
 }
@@ -119,7 +119,7 @@ void turningFighterAct(GameObject& e) {
     if (e.x >= 0 && firesNow(e, firePeriodA(32), 2)) fireAtShip(e, 24, BLUE_NEEDLE);
 }
 
-// The loops of the stage-2 kind 13: a variant picked by the param turns once its y passes a line,
+// The loops of stage 2's looping fighter: a variant picked by the param turns once its y passes a line,
 // flies on, and turns again at a second line.
 struct LoopTurn {
     int32_t side;  // +1: once y is below the line; -1: once above; 0: never
@@ -216,7 +216,7 @@ void swoopingFighterAct(GameObject& e) {
     if (step(e) == 0 && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, GREEN_NEEDLE);
 }
 
-// Kinds 20 (climbing, turn -4 down to 640) and 21 (diving, turn +4 up to 384).
+// The climbing fighter (turn -4 down to 640) and the diving fighter (turn +4 up to 384).
 void curvingFighterAct(GameObject& e) {
     sharpenTurnNearShip(e);
     if (turnStep(e) < 0 ? e.baseAngle > 640 : e.baseAngle < 384) e.baseAngle += turnStep(e);

@@ -56,7 +56,7 @@ void flyHull(GameObject& e) {
     if (e.frame % 2 == 0) e.partFrame[1] = e.partFrame[1] % 4 + 1;
 }
 
-// Kinds 1 and 4: the hull and gun of the turret model.
+// The turret and sweeping gunships: the hull and gun of the turret model.
 void startTurretGunship(GameObject& f, int32_t speed, bool turnsSprite) {
     startEnemy(f, {.hp = 500, .speed = speed, .turnsSprite = turnsSprite});
     setHitBox(f, {22, 44});
@@ -96,7 +96,7 @@ void turretGunshipAct(GameObject& e) {
     turretGunshipFly(e, heading);
 }
 
-// Kind 4's course while it sweeps in: in from the right on a slant, a sharp turn toward its far
+// The sweeping gunship's course while it sweeps in: in from the right on a slant, a sharp turn toward its far
 // side, then a heading set by how far it still is from the ship. It sweeps down (+1) when it came
 // in above the middle, up (-1) from below.
 int32_t sweepCourse(const GameObject& e) {
@@ -135,7 +135,7 @@ void sweepingGunshipAct(GameObject& e) {
     turretGunshipFly(e, heading);
 }
 
-// Kind 15's cruising speed while it holds station: 12 while it is still right of the screen,
+// The light turret ship's cruising speed while it holds station: 12 while it is still right of the screen,
 // otherwise at least 36, faster the further it is from the ship's height.
 int32_t stationSpeed(const GameObject& e) {
     if (e.x > px(320)) return 12;
@@ -252,7 +252,7 @@ void fireRaiderGuns(const GameObject& e) {
     fireFromPoint(e, -35, 22, 32, e.angle, BLUE_BOLT);
 }
 
-// Missiles (boss-list kind 7) every eighth frame within the drop window of the A(240) cycle.
+// Dropped missiles every eighth frame within the drop window of the A(240) cycle.
 template <class Window>
 void dropMissiles(const GameObject& e, Window inWindow) {
     if (e.frame % 8 == 0 && inWindow(e.frame % firePeriodA(240))) {
@@ -305,7 +305,7 @@ void heavyRaiderAct(GameObject& e) {
     volley(e) = (volley(e) + 1) % 11;
 }
 
-// Kind 28 of stage 6: two hulls swinging apart and together about a craft that circles, leaning
+// Stage 6's twin-hull cruiser: two hulls swinging apart and together about a craft that circles, leaning
 // into its climb toward the ship's height while it sheds its drift to the left, then brakes and
 // rams at the ship.
 void swingHulls(GameObject& e) {

@@ -49,7 +49,7 @@ void spinningDasherAct(GameObject& e) {
     if (step(e) == 1 && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, RAMPING_STAR);
 }
 
-// Stage 1's kind 13: dives at the ship, then wanders after it on a fresh random draw every frame
+// Stage 1's homing craft: dives at the ship, then wanders after it on a fresh random draw every frame
 // while it fires ahead, then gives chase. Sub-sprite 1 of its spinning rotor swings up and down.
 void homingCraftAct(GameObject& e) {
     switch (step(e)) {
@@ -87,7 +87,7 @@ void homingCraftAct(GameObject& e) {
     }
 }
 
-// Stage 4's kind 13: a mine left by a bomb, drifting left ever faster.
+// Stage 4's mine: left by a bomb, it drifts left ever faster.
 void mineAct(GameObject& e) {
     if (step(e) == 0) {
         if (speedUpTo(e, 25, 2)) step(e) = 1;
@@ -107,7 +107,7 @@ void mineDeath(GameObject& e) {
     }
 }
 
-// Stage 4's kind 16: dropped by a pod, it gathers speed, homes for a while, then flies on.
+// Stage 4's pod missile: dropped by a pod, it gathers speed, homes for a while, then flies on.
 void podMissileAct(GameObject& e) {
     if (step(e) < 2 && e.frame > 320) step(e) = 2;
     switch (step(e)) {
@@ -126,7 +126,7 @@ void podMissileAct(GameObject& e) {
     animateOnFrame(e, 4, 2);
 }
 
-// Stage 6's kind 17: brakes toward the ship, circles firing a turning cross, then leaves left.
+// Stage 6's circling spinner: brakes toward the ship, circles firing a turning cross, then leaves left.
 void circlingSpinnerAct(GameObject& e) {
     if (step(e) == 1 && e.frame > 240) step(e) = 2;
     switch (step(e)) {
@@ -153,7 +153,7 @@ void circlingSpinnerAct(GameObject& e) {
     }
 }
 
-// Kind 23: creeps toward the ship firing three-shot spreads, then dashes on.
+// The creeping gunship: creeps toward the ship firing three-shot spreads, then dashes on.
 void creepingGunshipAct(GameObject& e) {
     if (step(e) == 0) {
         turnToShip(e, 5);
@@ -169,7 +169,7 @@ void creepingGunshipAct(GameObject& e) {
     }
 }
 
-// Kind 24: homes while it gathers speed, firing ahead, then flies straight on.
+// The seeker: homes while it gathers speed, firing ahead, then flies straight on.
 void seekerAct(GameObject& e) {
     if (step(e) == 0) {
         turnToShip(e, 4);
@@ -183,7 +183,7 @@ void seekerAct(GameObject& e) {
     if (step(e) == 0 && firesNow(e, firePeriodA(36), 0)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
 }
 
-// Kind 25: the homing missiles of stages 3 and 5.
+// The homing missiles of stages 3 and 5 (stage3::LAUNCHED_MISSILE, stage5::SMALL_MISSILE).
 struct MissileModel {
     EnemyStart start;
     int32_t tailX;  // the rear circle's centre, pixels in its own frame
@@ -219,7 +219,7 @@ void homingMissile(GameObject& e, const MissileModel& m) {
         SMALL_BURST);
 }
 
-// Stage 3's kind 27: falls, stops, and drops at the ship ever faster.
+// Stage 3's dropping bomb: falls, stops, and drops at the ship ever faster.
 void droppingBombAct(GameObject& e) {
     if (step(e) == 0) {
         if (e.frame % 3 == 0 && --e.speed <= 0) {
@@ -235,7 +235,7 @@ void droppingBombAct(GameObject& e) {
     animateOnFrame(e, 4, 4);
 }
 
-// Stage 6's kind 27: homes slowly, then speeds off; once damaged below 150 it turns back right,
+// Stage 6's recoiling craft: homes slowly, then speeds off; once damaged below 150 it turns back right,
 // spinning ever faster, and fires rapidly while it is still slow.
 void recoilingCraftAct(GameObject& e) {
     if (step(e) < 2 && e.hp < 150) {
@@ -280,7 +280,7 @@ void recoilingCraftDeath(GameObject& e) {
     if (e.scale <= 0) e.state = STATE_FINISHED;
 }
 
-// Stage 3's kind 28: rises, stops to fire slow shots to the left, rises again.
+// Stage 3's rising pod: rises, stops to fire slow shots to the left, rises again.
 void risingPodAct(GameObject& e) {
     if (step(e) == 0) {
         if (e.frame % 3 == 0 && --e.speed <= 0) {
@@ -298,7 +298,7 @@ void risingPodAct(GameObject& e) {
     }
 }
 
-// Kind 30: fades in braking and turning its nose to the ship, then fans shots that narrow and
+// The fan aimer: fades in braking and turning its nose to the ship, then fans shots that narrow and
 // slow as it aims, and races off along its last aim.
 void fanAimerAct(GameObject& e) {
     switch (step(e)) {
