@@ -235,6 +235,7 @@ void trailMissile(GameObject& b, bool first) {
 
 void zigZagBurst(GameObject& b, bool first) {
     if (first) {
+        // The registers it does not use are cleared too: the state hash sees them.
         legTime(b) = leg(b) = b.work2 = b.work4 = b.work5 = 0;
         aimsBurst(b) = b.angle % 2 != 0 ? 1 : 0;  // an odd launch angle asks for it
     }
@@ -301,7 +302,7 @@ void threeStepHunter(GameObject& b, bool) {
 void brakeAndBurst(GameObject& b, bool first) {
     if (first) {
         requested(b) = pace(b) = 56;
-        b.work1 = 3;
+        b.work1 = 3;  // read by nothing, but the state hash sees it
     }
     advanceFrame(b);
     if (b.frame > 18) pace(b) = std::max(pace(b) - 3, 0);

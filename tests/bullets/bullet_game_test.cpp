@@ -4,6 +4,7 @@
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
+#include "world/bullet_kinds.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
 #include "world/spawn.h"
@@ -25,9 +26,9 @@ TEST(BulletGameTest, ShipFeelsANearBulletAndTakesAHit) {
     int32_t hpAfterHit = -1;
     headless::setFrameHook([&](int) {
         const GameObject& s = ship();
-        if (stageFrame == 200) fireBulletFlatWide(enemyBulletList, s.x + 40 * ONE_PIXEL, s.y, 0, 512, 1, 1);
-        if (stageFrame == 201) proximity = s.work4;
-        if (stageFrame == 210) fireBulletFlatWide(enemyBulletList, s.x, s.y, 0, 512, 1, 1);
+        if (stageFrame == 200) fireBulletFlatWide(enemyBulletList, s.x + 40 * ONE_PIXEL, s.y, 0, 512, NEEDLE, 1);
+        if (stageFrame == 201) proximity = shipAura(s);
+        if (stageFrame == 210) fireBulletFlatWide(enemyBulletList, s.x, s.y, 0, 512, NEEDLE, 1);
         if (stageFrame == 211) hpAfterHit = s.hp;
     });
     headless::closeWindowAtFrame(400);
