@@ -109,13 +109,15 @@ inline int32_t snapToVertical(int32_t heading) {
 // Steps 2 and 3 of a mid-boss whose time is up: it brakes, turns to heading and
 // flies off, every 4th frame one step of speed, up to topSpeed. True in the frame it turns.
 inline bool leaveArena(GameObject& e, int32_t heading, int32_t topSpeed) {
-    if (step(e) == 2) {
+    constexpr int32_t BRAKING = 2;
+    constexpr int32_t FLYING_OFF = 3;
+    if (step(e) == BRAKING) {
         if (slowDownTo(e, 0, 4)) {
-            step(e) = 3;
+            step(e) = FLYING_OFF;
             e.baseAngle = heading;
             return true;
         }
-    } else if (step(e) == 3 && e.frame % 4 == 0 && e.speed < topSpeed) {
+    } else if (step(e) == FLYING_OFF && e.frame % 4 == 0 && e.speed < topSpeed) {
         ++e.speed;
     }
     return false;
