@@ -316,7 +316,8 @@ TEST_F(HomingTest, HomingMissilesOfStagesThreeAndFive) {
     for (const Case& c : cases) {
         enemyList.clear();
         stageNumber = c.stage;
-        GameObject& e = *spawnObjectHp(c.stage == 3 ? stage3::LAUNCHED_MISSILE : stage5::SMALL_MISSILE, enemyList, 100 * PX, 0, 512, 33);
+        const int32_t kind = c.stage == 3 ? int32_t{stage3::LAUNCHED_MISSILE} : int32_t{stage5::SMALL_MISSILE};
+        GameObject& e = *spawnObjectHp(kind, enemyList, 100 * PX, 0, 512, 33);
         frames(1);
         EXPECT_EQ(e.hp, c.hp);
         EXPECT_EQ(e.points, c.points);
