@@ -50,7 +50,8 @@ TEST_F(BulletKindTest, FirstUpdateTakesTheKindsRow) {
 
 TEST_F(BulletKindTest, KindsWithoutABehaviourStayAsCreated) {
     // The anchored orb everywhere, and numbers that name no kind with a program in the stage.
-    for (auto [stage, kind] : {std::pair{1, static_cast<int32_t>(ANCHORED_ORB)}, {2, 15}, {1, 18}, {1, 36}, {1, 60}}) {
+    const int32_t anchored = ANCHORED_ORB;
+    for (auto [stage, kind] : {std::pair{1, anchored}, {2, 15}, {1, 18}, {1, 36}, {1, 60}}) {
         stageNumber = stage;
         GameObject* b = fire(kind, 100, 20, 40, 300);
         for (int i = 0; i < 5; ++i) bulletManager();
@@ -88,7 +89,8 @@ TEST_F(BulletKindTest, BrakingKindsReaimAsTheirTwin) {
         int32_t kind, requested, framesToTurn, twin;
     };
     // The plain reaiming orb brakes from 60 by 3; the blue and the small one from the requested speed.
-    for (const Case& c : {Case{REAIMING_ORB, 20, 20, REAIMED_ORB}, Case{BLUE_REAIMING_ORB, 9, 3, BLUE_REAIMED_ORB},
+    for (const Case& c : {Case{REAIMING_ORB, 20, 20, REAIMED_ORB},
+                          Case{BLUE_REAIMING_ORB, 9, 3, BLUE_REAIMED_ORB},
                           Case{SMALL_REAIMING_ORB, 10, 4, SMALL_REAIMED_ORB}}) {
         GameObject* b = fire(c.kind, 100, 100, c.requested, 0);
         for (int i = 0; i < c.framesToTurn - 1; ++i) bulletManager();

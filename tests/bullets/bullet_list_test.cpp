@@ -96,7 +96,8 @@ TEST_F(BulletListTest, SomeKindsFadeWithTheirRotatedSprite) {
     };
     // Stage 1's long-beam bolt is drawn unrotated while it flies, rotated while it fades.
     for (const Case& c : {Case{1, stage1::LONG_BEAM_BOLT, 0}, Case{6, stage6::SWINGING_CHARGE, 0},
-                          Case{2, stage2::GROWING_WAVE_BAR, 0}, Case{3, stage3::DOUBLE_RAMP_ORB, 15}, Case{1, NEEDLE, 15}}) {
+                          Case{2, stage2::GROWING_WAVE_BAR, 0}, Case{3, stage3::DOUBLE_RAMP_ORB, 15},
+                          Case{1, NEEDLE, 15}}) {
         stageNumber = c.stage;
         GameObject* b = fire(c.kind, 0, 0);
         bulletCancelTimer = 1;

@@ -127,7 +127,8 @@ TEST_F(ExplosionTest, EmitterLeavesAFlashEveryEightFramesAndSlows) {
     EXPECT_EQ(e->speed, 2);     // one slower per step, never below 2
     EXPECT_EQ(effectList.first, e);
     effectManager();
-    for (GameObject* p : nodesOf(effectList)) EXPECT_NE(p->kind, PLAIN_SPARKER);  // nine steps: gone after 18 frames
+    // Nine steps: gone after 18 frames.
+    for (GameObject* p : nodesOf(effectList)) EXPECT_NE(p->kind, PLAIN_SPARKER);
 }
 
 TEST_F(ExplosionTest, UnknownKindEndsAfterOneStep) {

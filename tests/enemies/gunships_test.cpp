@@ -123,8 +123,9 @@ TEST_F(GunshipTest, TurretGunshipsHoldFireInStageOneOnEasyOnly) {
         int32_t kind, stage, difficulty;
         bool fires;
     } cases[] = {
-        {TURRET_GUNSHIP, 1, EASY, false},  {SWEEPING_GUNSHIP, 1, EASY, false},  {TURRET_GUNSHIP, 2, EASY, true},
-        {SWEEPING_GUNSHIP, 2, EASY, true}, {TURRET_GUNSHIP, 1, NORMAL, true}, {SWEEPING_GUNSHIP, 1, NORMAL, true},
+        {TURRET_GUNSHIP, 1, EASY, false},   {SWEEPING_GUNSHIP, 1, EASY, false},
+        {TURRET_GUNSHIP, 2, EASY, true},    {SWEEPING_GUNSHIP, 2, EASY, true},
+        {TURRET_GUNSHIP, 1, NORMAL, true},  {SWEEPING_GUNSHIP, 1, NORMAL, true},
     };
     for (const Case& c : cases) {
         enemyList.clear();

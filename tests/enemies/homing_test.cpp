@@ -316,7 +316,8 @@ TEST_F(HomingTest, HomingMissilesOfStagesThreeAndFive) {
     for (const Case& c : cases) {
         enemyList.clear();
         stageNumber = c.stage;
-        const int32_t kind = c.stage == 3 ? int32_t{stage3::LAUNCHED_MISSILE} : int32_t{stage5::SMALL_MISSILE};
+        const int32_t kind =
+            c.stage == 3 ? int32_t{stage3::LAUNCHED_MISSILE} : int32_t{stage5::SMALL_MISSILE};
         GameObject& e = *spawnObjectHp(kind, enemyList, 100 * PX, 0, 512, 33);
         frames(1);
         EXPECT_EQ(e.hp, c.hp);
