@@ -164,9 +164,9 @@ inline void tripleBurst(int32_t x, int32_t y, int32_t spread = 64) {
 inline void expandingRing(int32_t x, int32_t y) { spawnDebris(debrisList, x, y, 1, 256, BLAST_RING, 0); }
 
 // One frame of a boss body's death sequence (state 3): the stage is over, bullets keep being
-// cancelled and the wreck sinks; rings and the big-explosion cue at phase 60, triple bursts every 20 frames and a
-// last burst when phase passes 80, at the given offsets from the body. True in that last frame;
-// the caller says what follows.
+// cancelled and the wreck sinks; rings and the big-explosion cue at phase 60, triple bursts every
+// 20 frames and a last burst when phase passes 80, at the given offsets from the body. True in that
+// last frame; the caller says what follows.
 inline bool bodyDeath(GameObject& b, std::initializer_list<Offset> rings, std::initializer_list<Offset> bursts) {
     bulletCancelTimer = 20;
     stagePhase = PHASE_OVER;

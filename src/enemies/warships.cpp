@@ -87,11 +87,12 @@ void fire(GameObject& e) {
     if (e.frame % (lowerTwin(e) ? firePeriodC(period) : firePeriodA(period)) != 0) return;
     bool matchingSide = cannonSide(e) == (lowerTwin(e) ? 1 : 0);
     int32_t aim = headingToShip(e) + (matchingSide ? sweep(e) : 0);
+    auto triple = [&e, aim](int32_t speed) {
+        for (int32_t dy : {-9, 0, 9}) fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), speed, aim, NEEDLE, 0);
+    };
     if (matchingSide || volleys(e) % 2 == 0) {
-        for (int32_t dy : {-9, 0, 9}) fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), 32, aim, NEEDLE, 0);
-        if (twinSlot(e) == 0) {
-            for (int32_t dy : {-9, 0, 9}) fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), 28, aim, NEEDLE, 0);
-        }
+        triple(32);
+        if (twinSlot(e) == 0) triple(28);
     }
     ++volleys(e);
     sweep(e) += sweepStep(e);
