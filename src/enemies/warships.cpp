@@ -88,7 +88,9 @@ void fire(GameObject& e) {
     bool matchingSide = cannonSide(e) == (lowerTwin(e) ? 1 : 0);
     int32_t aim = headingToShip(e) + (matchingSide ? sweep(e) : 0);
     auto triple = [&e, aim](int32_t speed) {
-        for (int32_t dy : {-9, 0, 9}) fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), speed, aim, NEEDLE, 0);
+        for (int32_t dy : {-9, 0, 9}) {
+            fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), speed, aim, NEEDLE, 0);
+        }
     };
     if (matchingSide || volleys(e) % 2 == 0) {
         triple(32);
