@@ -8,7 +8,6 @@
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
-#include "world/bullet_kinds.h"
 #include "world/cues.h"
 #include "world/game_values.h"
 #include "world/objects.h"

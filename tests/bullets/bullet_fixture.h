@@ -8,7 +8,6 @@
 #include "player/ship.h"
 #include "player/shots.h"
 #include "stage/timeline.h"
-#include "world/bullet_kinds.h"
 #include "world/cues.h"
 #include "world/fixed.h"
 #include "world/game_values.h"

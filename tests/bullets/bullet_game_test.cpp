@@ -4,7 +4,6 @@
 #include "player/ship.h"
 #include "stage/timeline.h"
 #include "test_support.h"
-#include "world/bullet_kinds.h"
 #include "world/fixed.h"
 #include "world/game_values.h"
 #include "world/spawn.h"

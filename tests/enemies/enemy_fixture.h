@@ -3,12 +3,10 @@
 
 #include "bosses/bosses.h"
 #include "enemies/enemies.h"
-#include "enemies/enemy_kinds.h"
 #include "play/game.h"
 #include "player/carriers.h"
 #include "player/ship.h"
 #include "stage/timeline.h"
-#include "world/bullet_kinds.h"
 #include "test_support.h"
 #include "world/cues.h"
 #include "world/objects.h"

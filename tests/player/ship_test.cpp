@@ -1,5 +1,4 @@
 #include "platform/headless.h"
-#include "enemies/enemy_kinds.h"
 #include "play/game.h"
 #include "player/ship.h"
 #include "stage/timeline.h"

@@ -1,6 +1,4 @@
 #include "play/game.h"
-#include "bosses/boss_kinds.h"
-#include "enemies/enemy_kinds.h"
 #include "stage/timeline.h"
 #include "test_support.h"
 #include "world/fixed.h"
