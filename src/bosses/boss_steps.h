@@ -3,6 +3,7 @@
 // position unturned; offsets in the sprite's own frame go through rotateOffsetX/Y.
 #pragma once
 
+#include "bosses/boss_kinds.h"
 #include "bullets/bullets.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
@@ -38,7 +39,8 @@ struct BossStart {
     bool turnsSprite = false;  // keeps the spawn's param in angle instead of baseAngle
 };
 
-// First update (state 1): the enemy start, both hit boxes and work6 cleared; then state 2.
+// First update (state 1): the enemy start, both hit boxes and work6 cleared (the enemy start clears
+// the other registers, so a boss starts with all of them 0); then state 2.
 inline void startBoss(GameObject& b, const BossStart& s) {
     startEnemy(b, {.hp = s.hp, .speed = s.speed, .scale = s.scale, .points = s.points, .turnsSprite = s.turnsSprite});
     setHitBox(b, s.box1);
@@ -93,7 +95,7 @@ void runSecondForm(GameObject& m, Act act) {
     if (m.state == STATE_ACTIVE) {
         if (startDelayOver(m)) act(m);
     } else if (m.state == STATE_DYING && deathBurst(m, HUGE_BURST)) {
-        spawnObject(12, bossList, m.x, m.y, 512);
+        spawnObject(RECEDING_WRECK, bossList, m.x, m.y, 512);
     }
 }
 
@@ -107,13 +109,15 @@ inline int32_t snapToVertical(int32_t heading) {
 // Steps 2 and 3 of a mid-boss whose time is up: it brakes, turns to heading and
 // flies off, every 4th frame one step of speed, up to topSpeed. True in the frame it turns.
 inline bool leaveArena(GameObject& e, int32_t heading, int32_t topSpeed) {
-    if (step(e) == 2) {
+    constexpr int32_t BRAKING = 2;
+    constexpr int32_t FLYING_OFF = 3;
+    if (step(e) == BRAKING) {
         if (slowDownTo(e, 0, 4)) {
-            step(e) = 3;
+            step(e) = FLYING_OFF;
             e.baseAngle = heading;
             return true;
         }
-    } else if (step(e) == 3 && e.frame % 4 == 0 && e.speed < topSpeed) {
+    } else if (step(e) == FLYING_OFF && e.frame % 4 == 0 && e.speed < topSpeed) {
         ++e.speed;
     }
     return false;
@@ -127,14 +131,17 @@ inline void burstNear(int32_t x, int32_t y, int32_t spanX, int32_t spanY, const 
     burstAt(x + px(dx), y + px(dy), b);
 }
 
-// A homing pod's flight (its leg in work0): it speeds up to cruise, homes in on the ship turning
-// by at most turn, and after its frame 600 flies straight on, faster; animFrame runs through cells.
+// A homing pod's flight: it speeds up to cruise, homes in on the ship turning by at most turn, and
+// after its frame 600 flies straight on, faster; animFrame runs through cells.
 inline void homingFlight(GameObject& m, int32_t cruise, int32_t turn, int32_t cells) {
-    switch (m.work0) {
-    case 0:
-        if (speedUpTo(m, cruise, 2)) m.work0 = 1;
+    constexpr int32_t SPEEDING_UP = 0;
+    constexpr int32_t HOMING = 1;
+    constexpr int32_t FLYING_ON = 2;
+    switch (step(m)) {
+    case SPEEDING_UP:
+        if (speedUpTo(m, cruise, 2)) step(m) = HOMING;
         break;
-    case 1:
+    case HOMING:
         turnToShip(m, turn);
         speedUpTo(m, cruise, 4);
         break;
@@ -143,7 +150,7 @@ inline void homingFlight(GameObject& m, int32_t cruise, int32_t turn, int32_t ce
         break;
     }
     // After this frame's step: the frame that passes 600 still homes once.
-    if (m.frame > 600 && m.work0 < 2) m.work0 = 2;
+    if (m.frame > 600 && step(m) < FLYING_ON) step(m) = FLYING_ON;
     moveAlong(m, m.angle);
     advanceFrame(m);
     animateOnFrame(m, 4, cells);
@@ -157,9 +164,9 @@ inline void tripleBurst(int32_t x, int32_t y, int32_t spread = 64) {
 inline void expandingRing(int32_t x, int32_t y) { spawnDebris(debrisList, x, y, 1, 256, BLAST_RING, 0); }
 
 // One frame of a boss body's death sequence (state 3): the stage is over, bullets keep being
-// cancelled and the wreck sinks; rings and cue 6 at phase 60, triple bursts every 20 frames and a
-// last burst when phase passes 80, at the given offsets from the body. True in that last frame;
-// the caller says what follows.
+// cancelled and the wreck sinks; rings and the big-explosion cue at phase 60, triple bursts every
+// 20 frames and a last burst when phase passes 80, at the given offsets from the body. True in that
+// last frame; the caller says what follows.
 inline bool bodyDeath(GameObject& b, std::initializer_list<Offset> rings, std::initializer_list<Offset> bursts) {
     bulletCancelTimer = 20;
     stagePhase = PHASE_OVER;

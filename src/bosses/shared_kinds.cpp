@@ -187,6 +187,11 @@ void missileAct(GameObject& m) {
     if (m.frame % 4 == 0) m.animFrame ^= 1;
 }
 
+// The wreck's steps.
+constexpr int32_t WRECK_SPEEDING_UP = 0;
+constexpr int32_t WRECK_TURNING = 1;
+constexpr int32_t WRECK_FLEEING = 2;
+
 void startWreck(GameObject& w) {
     startShared(w, WRECK);
     baseX(w) = w.x;
@@ -194,10 +199,10 @@ void startWreck(GameObject& w) {
 
 // Speeds up, turns toward the upper right, and later only speeds up, shrinking all the while.
 void wreckAct(GameObject& w) {
-    if (step(w) < 2 && w.frame > 400) step(w) = 2;
-    if (step(w) == 0) {
-        if (speedUpTo(w, 25, 2)) step(w) = 1;
-    } else if (step(w) == 1) {
+    if (step(w) < WRECK_FLEEING && w.frame > 400) step(w) = WRECK_FLEEING;
+    if (step(w) == WRECK_SPEEDING_UP) {
+        if (speedUpTo(w, 25, 2)) step(w) = WRECK_TURNING;
+    } else if (step(w) == WRECK_TURNING) {
         w.angle = turnToward(912, w.angle, 6);
         speedUpTo(w, 100, 4);
     } else {

@@ -6,9 +6,9 @@
 
 namespace zx {
 
-void approachingGunship(GameObject& g);  // kind 3
-void approachingEscort(GameObject& e);   // kind 4
-void droppedMissile(GameObject& m);      // kind 7
-void recedingWreck(GameObject& w);       // kind 12
+void approachingGunship(GameObject& g);  // APPROACHING_GUNSHIP
+void approachingEscort(GameObject& e);   // APPROACHING_ESCORT
+void droppedMissile(GameObject& m);      // DROPPED_MISSILE
+void recedingWreck(GameObject& w);       // RECEDING_WRECK
 
 }  // namespace zx

@@ -393,7 +393,7 @@ constexpr BulletRow bulletKinds[] = {
     row(BEAM_GUIDE, 0, 30, 0, 0, 0, 0, beamGuide, PIERCES),
 };
 
-constexpr int KIND_COUNT = 52;
+constexpr int KIND_COUNT = BULLET_KIND_COUNT;
 constexpr int STAGE_COUNT = 7;
 constexpr int8_t NO_ROW = -1;
 

@@ -38,7 +38,7 @@ constexpr Work<&GameObject::work2> sizeClass;     // wave bar: 1..3, any other g
 constexpr Work<&GameObject::work1> drift;         // rising burst: sideways speed
 constexpr Work<&GameObject::work0> sideDrift;     // shrapnel: sideways speed
 constexpr Work<&GameObject::work2> burstTime;     // rising burst: frames since it stopped
-constexpr Work<&GameObject::work1> sawStep;       // spinning saw: 0 crossing, 1 braking, 2 returning
+constexpr Work<&GameObject::work1> sawStep;       // spinning saw: SAW_CROSSING, SAW_BRAKING, SAW_RETURNING
 constexpr Work<&GameObject::work2> brakeTime;     // spinning saw
 constexpr Work<&GameObject::work0> sweepAt;       // fan dropper: how far its sweep has turned
 constexpr Work<&GameObject::work1> sweepStep;     // fan dropper: the turn between shots
@@ -233,22 +233,26 @@ void trailMissile(GameObject& b, bool first) {
     b.animFrame = 1;
 }
 
+// The zig-zag and the three-step hunter alternate moving (even) and standing (odd) legs up to this.
+constexpr int32_t LAST_LEG = 6;
+
 void zigZagBurst(GameObject& b, bool first) {
     if (first) {
+        // The registers it does not use are cleared too: the state hash sees them.
         legTime(b) = leg(b) = b.work2 = b.work4 = b.work5 = 0;
         aimsBurst(b) = b.angle % 2 != 0 ? 1 : 0;  // an odd launch angle asks for it
     }
     advanceFrame(b);
-    if (++legTime(b) > 8 && leg(b) < 6) {
+    if (++legTime(b) > 8 && leg(b) < LAST_LEG) {
         ++leg(b);
         legTime(b) = 0;
-        if (leg(b) == 6) {
+        if (leg(b) == LAST_LEG) {
             b.angle = 512;
         } else if (leg(b) % 2 == 0) {
             b.angle = wrapAngle(1024 - b.angle);
         }
     }
-    if (leg(b) == 6) {
+    if (leg(b) == LAST_LEG) {
         b.hitHalfW = b.hitHalfH = 5;
         b.state = STATE_FINISHED;
         for (int32_t i = 0; i < 5; ++i) {
@@ -282,7 +286,7 @@ void risingBomb(GameObject& b, bool first) {
 
 void threeStepHunter(GameObject& b, bool) {
     advanceFrame(b);
-    if (++legTime(b) > 12 && leg(b) < 6) {
+    if (++legTime(b) > 12 && leg(b) < LAST_LEG) {
         ++leg(b);
         legTime(b) = 0;
         if (leg(b) % 2 == 0) b.angle = headingToShip(b);
@@ -301,7 +305,7 @@ void threeStepHunter(GameObject& b, bool) {
 void brakeAndBurst(GameObject& b, bool first) {
     if (first) {
         requested(b) = pace(b) = 56;
-        b.work1 = 3;
+        b.work1 = 3;  // read by nothing, but the state hash sees it
     }
     advanceFrame(b);
     if (b.frame > 18) pace(b) = std::max(pace(b) - 3, 0);
@@ -438,6 +442,10 @@ void rowBeam(GameObject& b, bool) {
     cycleEvery3(b, 3);
 }
 
+constexpr int32_t SAW_CROSSING = 0;
+constexpr int32_t SAW_BRAKING = 1;
+constexpr int32_t SAW_RETURNING = 2;
+
 void spinningSaw(GameObject& b, bool first) {
     if (first) {
         pace(b) = 40;
@@ -446,14 +454,14 @@ void spinningSaw(GameObject& b, bool first) {
     }
     b.angle = (b.angle + 128) % 1024;
     // It crosses the screen, brakes at the left edge, then comes back at the ship.
-    if (sawStep(b) == 0 && b.x < -px(290)) sawStep(b) = 1;
-    if (sawStep(b) == 1) {
+    if (sawStep(b) == SAW_CROSSING && b.x < -px(290)) sawStep(b) = SAW_BRAKING;
+    if (sawStep(b) == SAW_BRAKING) {
         pace(b) = std::max(pace(b) - 2, 0);
         if (++brakeTime(b) >= 60) {
             b.baseAngle = headingToShip(b);
-            sawStep(b) = 2;
+            sawStep(b) = SAW_RETURNING;
         }
-    } else if (sawStep(b) == 2) {
+    } else if (sawStep(b) == SAW_RETURNING) {
         ++pace(b);
     }
     moveAt(b, b.baseAngle, pace(b));

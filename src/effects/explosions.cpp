@@ -3,6 +3,7 @@
 #include "world/cues.h"
 #include "world/fixed.h"
 #include "world/spawn.h"
+#include "world/work.h"
 
 namespace zx {
 
@@ -95,12 +96,14 @@ void stepPuff(GameObject& d) {
     if (d.animFrame > 7) d.state = STATE_FINISHED;
 }
 
+constexpr Work<&GameObject::work0> ringGrowth;  // 0 to 40
+
 // A blast ring grows to 180 px and fades out over 50 frames.
 void stepRing(GameObject& d) {
     d.frame = (d.frame + 1) % 255;
     d.animFrame = d.frame >= 46 ? 3 : d.frame > 40 ? 2 : d.frame > 35 ? 1 : 0;
-    if (d.work0 < 40) ++d.work0;
-    d.hitHalfW = d.hitHalfH = d.work0 * 45 / 10;
+    if (ringGrowth(d) < 40) ++ringGrowth(d);
+    d.hitHalfW = d.hitHalfH = ringGrowth(d) * 45 / 10;
     if (d.frame > 50) d.state = STATE_FINISHED;
 }
 

@@ -9,6 +9,7 @@
 #include "world/random.h"
 #include "world/spawn.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace zx {
@@ -30,11 +31,15 @@ struct SignShape {
 };
 
 constexpr SignShape OTHER_SIGN = {0, 0, 150};
-constexpr int32_t SIGN_SHAPE_COUNT = 11;
-constexpr SignShape signShapes[SIGN_SHAPE_COUNT] = {
-    OTHER_SIGN,   {30, 32, 150}, {30, 32, 150}, {30, 32, 150}, {72, 32, 150}, OTHER_SIGN,
-    OTHER_SIGN,   OTHER_SIGN,    OTHER_SIGN,    {57, 17, 60},  {57, 17, 60},
-};
+constexpr int32_t SIGN_SHAPE_COUNT = BLINKING_ARROW_OFF + 1;
+constexpr std::array<SignShape, SIGN_SHAPE_COUNT> signShapes = [] {
+    std::array<SignShape, SIGN_SHAPE_COUNT> t{};
+    t.fill(OTHER_SIGN);
+    t[PILOT_PORTRAIT] = t[COMMANDER_PORTRAIT] = t[OPERATOR_PORTRAIT] = {30, 32, 150};
+    t[NAME_PLATE] = {72, 32, 150};
+    t[BLINKING_ARROW] = t[BLINKING_ARROW_OFF] = {57, 17, 60};
+    return t;
+}();
 
 const SignShape& signShape(int32_t value) {
     return value >= 0 && value < SIGN_SHAPE_COUNT ? signShapes[value] : OTHER_SIGN;

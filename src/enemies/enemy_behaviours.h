@@ -16,23 +16,23 @@ struct EnemyHandler {
 };
 
 // Fighters (fighters.cpp).
-void weavingFighter(GameObject& e);   // kind 5
-void spawnedWeaver(GameObject& e);    // kind 10
-void heavyFighter(GameObject& e);     // kind 2
-void turningFighter(GameObject& e);   // kind 6
-void loopingFighter(GameObject& e);   // kind 13, stage 2
-void fadingFighter(GameObject& e);    // kind 13, stage 6
-void swoopingFighter(GameObject& e);  // kind 18
-void climbingFighter(GameObject& e);  // kind 20
-void divingFighter(GameObject& e);    // kind 21
-void huntingFighter(GameObject& e);   // kind 22
+void weavingFighter(GameObject& e);   // WEAVING_FIGHTER
+void spawnedWeaver(GameObject& e);    // SPAWNED_WEAVER
+void heavyFighter(GameObject& e);     // HEAVY_FIGHTER
+void turningFighter(GameObject& e);   // TURNING_FIGHTER
+void loopingFighter(GameObject& e);   // stage2::LOOPING_FIGHTER
+void fadingFighter(GameObject& e);    // stage6::FADING_FIGHTER
+void swoopingFighter(GameObject& e);  // SWOOPING_FIGHTER
+void climbingFighter(GameObject& e);  // CLIMBING_FIGHTER
+void divingFighter(GameObject& e);    // DIVING_FIGHTER
+void huntingFighter(GameObject& e);   // HUNTING_FIGHTER
 
 // Wave riders and the splitting carrier (wave_riders.cpp).
-void waveRider(GameObject& e);         // kind 7
-void stackedRider(GameObject& e);      // kind 17, stage 2
-void rockRider(GameObject& e);         // kind 13, stage 3
-void launchingRider(GameObject& e);    // kind 29
-void splittingCarrier(GameObject& e);  // kind 3
+void waveRider(GameObject& e);         // WAVE_RIDER
+void stackedRider(GameObject& e);      // stage2::STACKED_RIDER
+void rockRider(GameObject& e);         // stage3::ROCK_RIDER
+void launchingRider(GameObject& e);    // LAUNCHING_RIDER
+void splittingCarrier(GameObject& e);  // SPLITTING_CARRIER
 // The path riders share, also flown by the stage-2 cruisers: glide in until the baseline (work4)
 // lies inside the band (work1), settle, leave left; a sine bob of the amplitude on top, and the
 // ground carries it left. work0 is the step: 0 gliding, 1 settled, 2 leaving. Riders settle strictly
@@ -41,50 +41,50 @@ enum class Band { edgeExcluded, edgeIncluded };
 void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery, Band band = Band::edgeExcluded);
 
 // Spawners, drop points and small drop-ins (spawners.cpp).
-void carrierDropPoint(GameObject& e);    // kind 9
-void formationSpawner(GameObject& e);    // kind 12
-void loopStreamSpawner(GameObject& e);   // kind 14, stage 2
-void swoopStreamSpawner(GameObject& e);  // kind 19, stage 3
-void circlingLauncher(GameObject& e);    // kind 16, stage 6
-void dropInBomber(GameObject& e);        // kind 16, stage 5
-void dropInGunner(GameObject& e);        // kind 17, stage 5
-void fallingBomb(GameObject& e);         // kind 19, stage 5
-void rock(GameObject& e);                // kind 14, stage 3
+void carrierDropPoint(GameObject& e);    // CARRIER_DROP
+void formationSpawner(GameObject& e);    // FORMATION_SPAWNER
+void loopStreamSpawner(GameObject& e);   // stage2::LOOP_STREAM
+void swoopStreamSpawner(GameObject& e);  // stage3::SWOOP_STREAM
+void circlingLauncher(GameObject& e);    // stage6::CIRCLING_LAUNCHER
+void dropInBomber(GameObject& e);        // stage5::DROP_IN_BOMBER
+void dropInGunner(GameObject& e);        // stage5::DROP_IN_GUNNER
+void fallingBomb(GameObject& e);         // stage5::FALLING_BOMB
+void rock(GameObject& e);                // stage3::ROCK
 
 // Homing craft, missiles and dashers (homing.cpp).
-void spinningDasher(GameObject& e);   // kind 14, stage 6
-void homingCraft(GameObject& e);      // kind 13, stage 1
-void mine(GameObject& e);             // kind 13, stage 4
-void podMissile(GameObject& e);       // kind 16, stage 4
-void circlingSpinner(GameObject& e);  // kind 17, stage 6
-void creepingGunship(GameObject& e);  // kind 23
-void seeker(GameObject& e);           // kind 24
-void launchedMissile(GameObject& e);  // kind 25, stage 3
-void smallMissile(GameObject& e);     // kind 25, stage 5
-void droppingBomb(GameObject& e);     // kind 27, stage 3
-void recoilingCraft(GameObject& e);   // kind 27, stage 6
-void risingPod(GameObject& e);        // kind 28, stage 3
-void fanAimer(GameObject& e);         // kind 30
+void spinningDasher(GameObject& e);   // stage6::SPINNING_DASHER
+void homingCraft(GameObject& e);      // stage1::HOMING_CRAFT
+void mine(GameObject& e);             // stage4::MINE
+void podMissile(GameObject& e);       // stage4::POD_MISSILE
+void circlingSpinner(GameObject& e);  // stage6::CIRCLING_SPINNER
+void creepingGunship(GameObject& e);  // CREEPING_GUNSHIP
+void seeker(GameObject& e);           // SEEKER
+void launchedMissile(GameObject& e);  // stage3::LAUNCHED_MISSILE
+void smallMissile(GameObject& e);     // stage5::SMALL_MISSILE
+void droppingBomb(GameObject& e);     // stage3::DROPPING_BOMB
+void recoilingCraft(GameObject& e);   // stage6::RECOILING_CRAFT
+void risingPod(GameObject& e);        // stage3::RISING_POD
+void fanAimer(GameObject& e);         // FAN_AIMER
 
 // Turret gunships and stop-and-go raiders (gunships.cpp).
-void turretGunship(GameObject& e);    // kind 1
-void sweepingGunship(GameObject& e);  // kind 4
-void lightTurretShip(GameObject& e);  // kind 15
-void raider(GameObject& e);           // kind 8
-void brakingRaider(GameObject& e);    // kind 11
-void heavyRaider(GameObject& e);      // kind 14, stage 5
-void twinHullCruiser(GameObject& e);  // kind 28, stage 6
+void turretGunship(GameObject& e);    // TURRET_GUNSHIP
+void sweepingGunship(GameObject& e);  // SWEEPING_GUNSHIP
+void lightTurretShip(GameObject& e);  // LIGHT_TURRET_SHIP
+void raider(GameObject& e);           // RAIDER
+void brakingRaider(GameObject& e);    // BRAKING_RAIDER
+void heavyRaider(GameObject& e);      // stage5::HEAVY_RAIDER
+void twinHullCruiser(GameObject& e);  // stage6::TWIN_HULL_CRUISER
 
 // The twin warships of stage 4 (warships.cpp).
-void twinWarship(GameObject& e);  // kinds 27 and 28, stage 4
+void twinWarship(GameObject& e);  // stage4::LOWER_WARSHIP and UPPER_WARSHIP
 
 // Heavy enemies (heavies.cpp).
-void fanCruiser(GameObject& e);   // kind 16, stage 2
-void cannonShip(GameObject& e);  // kind 16, stage 3
+void fanCruiser(GameObject& e);   // stage2::FAN_CRUISER
+void cannonShip(GameObject& e);  // stage3::CANNON_SHIP
 
 // Wrecks (wrecks.cpp).
-void midBossWreck(GameObject& e);  // kind 32
-void partWreck(GameObject& e);     // kind 33
+void midBossWreck(GameObject& e);  // stage6::MID_BOSS_CRAFT_WRECK
+void partWreck(GameObject& e);     // LOST_PART
 // The portrait, name plate and message that see the stage-6 mid-boss off, beaten or out of time.
 void showMidBossGone();
 

@@ -42,20 +42,24 @@ void weaveAway(GameObject& e) { swing(e) = e.y > ship().y ? 2 : -2; }
 
 void weave(GameObject& e) { moveBy(e, -127 * e.speed, 127 * drift(e)); }
 
-// The turn step of kinds 6, 20 and 21 doubles once when the ship comes close.
+// The turn step of the turning, climbing and diving fighters doubles once when the ship comes close.
 void sharpenTurnNearShip(GameObject& e) {
     if (std::abs(turnStep(e)) == 4 && shipNearer(e, 120)) turnStep(e) *= 2;
 }
 
+// The steps of the fighters that attack and then break away.
+constexpr int32_t ATTACKING = 0;
+constexpr int32_t LEAVING = 1;
+
 void weavingFighterAct(GameObject& e) {
     int32_t toShip = headingToShip(e);
-    if (step(e) == 0) {
+    if (step(e) == ATTACKING) {
         if (e.frame % 2 == 0) {
             slowDownTo(e, 10);
             swingWeave(e, -30, 30);
         }
         if (shipNearer(e, 120) || e.x < px(60)) {
-            step(e) = 1;
+            step(e) = LEAVING;
             weaveAway(e);
         }
     } else {
@@ -68,12 +72,12 @@ void weavingFighterAct(GameObject& e) {
     weave(e);
     advanceFrame(e);
     animateOnFrame(e, 4, 6);
-    if (step(e) == 0 && firesNow(e, firePeriodA(38), 2))
+    if (step(e) == ATTACKING && firesNow(e, firePeriodA(38), 2))
         fireBullet(enemyBulletList, e.x, e.y, 30, toShip, BLUE_NEEDLE, 0);
 }
 
 void spawnedWeaverAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == ATTACKING) {
         if (e.frame % 2 == 0) {
             slowDownTo(e, 24);
             // The swing leans toward the ship's height.
@@ -81,7 +85,7 @@ void spawnedWeaverAct(GameObject& e) {
             swingWeave(e, above ? -10 : -30, above ? 30 : 10);
         }
         if (shipNearer(e, 80) || e.x < 0) {
-            step(e) = 1;
+            step(e) = LEAVING;
             weaveAway(e);
         }
     } else {
@@ -96,16 +100,18 @@ void spawnedWeaverAct(GameObject& e) {
 
 // Turns toward the ship while it gathers speed, then dashes straight on.
 void heavyFighterAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == ATTACKING) {
         turnToShip(e, 5);
         if (e.frame % 3 == 0 && e.speed < 40) ++e.speed;
-        if (shipNearer(e, 120) || e.x < px(-80) || e.frame > 600) step(e) = 1;
+        if (shipNearer(e, 120) || e.x < px(-80) || e.frame > 600) step(e) = LEAVING;
     } else if (e.speed < 80) {
         ++e.speed;
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
-    if (step(e) == 0 && firesNow(e, firePeriodA(20), 0)) fireFromPoint(e, -14, 0, 45, e.angle, GREEN_BOLT);
+    if (step(e) == ATTACKING && firesNow(e, firePeriodA(20), 0)) {
+        fireFromPoint(e, -14, 0, 45, e.angle, GREEN_BOLT);
+    }
 }
 
 // Flies in level, then bends away from its half of the screen until it flies straight up or down.
@@ -119,7 +125,7 @@ void turningFighterAct(GameObject& e) {
     if (e.x >= 0 && firesNow(e, firePeriodA(32), 2)) fireAtShip(e, 24, BLUE_NEEDLE);
 }
 
-// The loops of the stage-2 kind 13: a variant picked by the param turns once its y passes a line,
+// The loops of stage 2's looping fighter: a variant picked by the param turns once its y passes a line,
 // flies on, and turns again at a second line.
 struct LoopTurn {
     int32_t side;  // +1: once y is below the line; -1: once above; 0: never
@@ -148,25 +154,32 @@ bool passes(const GameObject& e, const LoopTurn& t) {
     return t.side > 0 ? e.y > px(t.line) : t.side < 0 && e.y < px(t.line);
 }
 
+// The looping fighter's steps; after the second turn it flies straight on.
+constexpr int32_t TO_FIRST_LINE = 0;
+constexpr int32_t FIRST_TURN = 1;
+constexpr int32_t TO_SECOND_LINE = 2;
+constexpr int32_t SECOND_TURN = 3;
+
 void loopingFighterAct(GameObject& e) {
     const LoopVariant& v = LOOPS[loop(e)];
     switch (step(e)) {
-    case 0:
+    case TO_FIRST_LINE:
         if (passes(e, v.first)) {
-            step(e) = 1;
+            step(e) = FIRST_TURN;
             loopTarget(e) = v.first.target;
         }
         break;
-    case 1:
-    case 3:
+    case FIRST_TURN:
+    case SECOND_TURN:
         e.baseAngle = turnToward(loopTarget(e), e.baseAngle, 8);
         slowDownTo(e, 40);
+        // Then on to the next line, or straight on.
         if (std::abs(angleDiff(loopTarget(e), e.baseAngle)) <= 4) ++step(e);
         break;
-    case 2:
+    case TO_SECOND_LINE:
         speedUpTo(e, 60);
         if (passes(e, v.second)) {
-            step(e) = 3;
+            step(e) = SECOND_TURN;
             loopTarget(e) = v.second.target;
         }
         break;
@@ -177,23 +190,23 @@ void loopingFighterAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 3, 6);
-    if (step(e) == 0 && firesNow(e, firePeriodA(8), 2)) fireAtShip(e, 30, BLUE_NEEDLE);
+    if (step(e) == TO_FIRST_LINE && firesNow(e, firePeriodA(8), 2)) fireAtShip(e, 30, BLUE_NEEDLE);
 }
 
 // Fades in while it scatters slow shots ahead, then races off to the left.
 void fadingFighterAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == ATTACKING) {
         if (e.frame % 2 == 0) ++e.scale;
         if (e.scale >= 100) {
             e.scale = 100;
-            step(e) = 1;
+            step(e) = LEAVING;
         }
     } else {
         e.speed = std::min(e.speed + 2, 60);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (step(e) == 0 && e.frame % 4 == 0) {
+    if (step(e) == ATTACKING && e.frame % 4 == 0) {
         int32_t r1 = rand();
         int32_t r2 = rand();
         fireBullet(enemyBulletList, e.x, e.y, 6 + r2 % 4, 640 - r1 % 256, stage6::DELAYED_SHOT, 0);
@@ -202,21 +215,21 @@ void fadingFighterAct(GameObject& e) {
 
 // Swoops in braking, levels out heading left, then dashes.
 void swoopingFighterAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == ATTACKING) {
         if (e.baseAngle != 512) {
             if (e.frame % 2 == 0) e.baseAngle = wrapAngle(e.baseAngle + turnStep(e));
             e.speed = std::max(e.speed - 4, 30);
         }
-        if (e.baseAngle == 512) step(e) = 1;
+        if (e.baseAngle == 512) step(e) = LEAVING;
     } else {
         speedUpTo(e, 90);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (step(e) == 0 && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, GREEN_NEEDLE);
+    if (step(e) == ATTACKING && firesNow(e, firePeriodA(20), 2)) fireAtShip(e, 30, GREEN_NEEDLE);
 }
 
-// Kinds 20 (climbing, turn -4 down to 640) and 21 (diving, turn +4 up to 384).
+// The climbing fighter (turn -4 down to 640) and the diving fighter (turn +4 up to 384).
 void curvingFighterAct(GameObject& e) {
     sharpenTurnNearShip(e);
     if (turnStep(e) < 0 ? e.baseAngle > 640 : e.baseAngle < 384) e.baseAngle += turnStep(e);
@@ -227,18 +240,22 @@ void curvingFighterAct(GameObject& e) {
 
 // Flies straight in, then hunts the ship whenever it is close or the fighter is past x = 40,
 // firing until it has built up speed.
+constexpr int32_t FLYING_IN = 0;
+constexpr int32_t HUNTING = 1;
+constexpr int32_t DASHING = 2;
+
 void huntingFighterAct(GameObject& e) {
-    if (shipNearer(e, 80) || e.x < px(40)) step(e) = 1;
-    if (step(e) == 1) {
+    if (shipNearer(e, 80) || e.x < px(40)) step(e) = HUNTING;
+    if (step(e) == HUNTING) {
         turnToShip(e, 4);
         if (e.frame % 4 == 0) ++e.speed;
-        if (e.speed > 36) step(e) = 2;
-    } else if (step(e) == 2 && e.frame % 4 == 0 && e.speed < 60) {
+        if (e.speed > 36) step(e) = DASHING;
+    } else if (step(e) == DASHING && e.frame % 4 == 0 && e.speed < 60) {
         ++e.speed;
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
-    int32_t period = step(e) == 0 ? firePeriodA(20) : step(e) == 1 ? firePeriodA(30) : 0;
+    int32_t period = step(e) == FLYING_IN ? firePeriodA(20) : step(e) == HUNTING ? firePeriodA(30) : 0;
     if (period > 0 && firesNow(e, period, 2)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
 }
 

@@ -56,13 +56,18 @@ void flyHull(GameObject& e) {
     if (e.frame % 2 == 0) e.partFrame[1] = e.partFrame[1] % 4 + 1;
 }
 
-// Kinds 1 and 4: the hull and gun of the turret model.
+// The turret and sweeping gunships: the hull and gun of the turret model.
 void startTurretGunship(GameObject& f, int32_t speed, bool turnsSprite) {
     startEnemy(f, {.hp = 500, .speed = speed, .turnsSprite = turnsSprite});
     setHitBox(f, {22, 44});
     setPart(f, 0, 1, 0, 512, -10, -15);
     setPart(f, 1, 1, 1, 512, 27, 19);
 }
+
+// The turret model's steps; the sweeping gunship backs off once it has swept past.
+constexpr int32_t CLOSING_IN = 0;
+constexpr int32_t BACKING_OFF = 1;
+constexpr int32_t BREAKING_AWAY = 2;
 
 // Aims, flies and fires as the turret model: B(32) frames apart while closing in, B(25) while
 // backing off, never while breaking away, and never in stage 1 on EASY.
@@ -71,22 +76,22 @@ void turretGunshipFly(GameObject& e, int32_t heading) {
     aimGun(e, -10, -15, 256, 768);
     flyHull(e);
     if (stageNumber == 1 && difficulty == EASY) return;
-    int32_t period = step(e) == 0 ? firePeriodB(32) : step(e) == 1 ? firePeriodB(25) : 0;
+    int32_t period = step(e) == CLOSING_IN ? firePeriodB(32) : step(e) == BACKING_OFF ? firePeriodB(25) : 0;
     if (period > 0 && firesNow(e, period, 0)) fireFromGun(e, 60, 40, HEAVY_BOLT);
 }
 
 void turretGunshipAct(GameObject& e) {
     int32_t heading = headingToShip(e);
     switch (step(e)) {
-    case 0:
+    case CLOSING_IN:
         speedUpTo(e, 24, 2);
-        if (shipNearer(e, 120) || e.x < px(200)) step(e) = 1;
+        if (shipNearer(e, 120) || e.x < px(200)) step(e) = BACKING_OFF;
         break;
-    case 1:
+    case BACKING_OFF:
         // It backs off: the speed runs down to -4.
         slowDownTo(e, -4, 2);
         breakHeading(e) = e.baseAngle;
-        if (++backOffTime(e) > 120) step(e) = 2;
+        if (++backOffTime(e) > 120) step(e) = BREAKING_AWAY;
         break;
     default:
         heading = wrapAngle(breakHeading(e) + 512);
@@ -96,7 +101,7 @@ void turretGunshipAct(GameObject& e) {
     turretGunshipFly(e, heading);
 }
 
-// Kind 4's course while it sweeps in: in from the right on a slant, a sharp turn toward its far
+// The sweeping gunship's course while it sweeps in: in from the right on a slant, a sharp turn toward its far
 // side, then a heading set by how far it still is from the ship. It sweeps down (+1) when it came
 // in above the middle, up (-1) from below.
 int32_t sweepCourse(const GameObject& e) {
@@ -117,7 +122,7 @@ bool sweptPast(const GameObject& e) {
 
 void sweepingGunshipAct(GameObject& e) {
     int32_t heading;
-    if (step(e) == 0) {
+    if (step(e) == CLOSING_IN) {
         heading = sweepCourse(e);
         if (e.frame % 4 == 0) {
             if (heading >= 128 && heading <= 896) {
@@ -127,7 +132,7 @@ void sweepingGunshipAct(GameObject& e) {
                 speedUpTo(e, 32);
             }
         }
-        if (sweptPast(e)) step(e) = 1;
+        if (sweptPast(e)) step(e) = BACKING_OFF;
     } else {
         heading = sweepsDown(e) > 0 ? 448 : 576;
         speedUpTo(e, 45, 4);
@@ -135,26 +140,30 @@ void sweepingGunshipAct(GameObject& e) {
     turretGunshipFly(e, heading);
 }
 
-// Kind 15's cruising speed while it holds station: 12 while it is still right of the screen,
+// The light turret ship's cruising speed while it holds station: 12 while it is still right of the screen,
 // otherwise at least 36, faster the further it is from the ship's height.
 int32_t stationSpeed(const GameObject& e) {
     if (e.x > px(320)) return 12;
     return std::max(std::abs(e.y - ship().y) / ONE_PIXEL / 8, 36);
 }
 
+constexpr int32_t COMING_IN = 0;
+constexpr int32_t HOLDING_STATION = 1;
+constexpr int32_t DEPARTING = 2;
+
 void lightTurretShipAct(GameObject& e) {
     int32_t heading = 512;
     switch (step(e)) {
-    case 0:
+    case COMING_IN:
         if (e.x < px(120) && --e.speed < 0) {
             e.speed = 0;
             e.baseAngle = heading = 0;
             stationTime(e) = 0;
-            step(e) = 1;
+            step(e) = HOLDING_STATION;
         }
         break;
-    case 1: {
-        if (++stationTime(e) > 200) step(e) = 2;
+    case HOLDING_STATION: {
+        if (++stationTime(e) > 200) step(e) = DEPARTING;
         int32_t stationX = std::min(ship().x + px(480), px(200));
         heading = angleTo(e.x, e.y, stationX, ship().y);
         if (e.frame % 2 == 0) {
@@ -171,7 +180,7 @@ void lightTurretShipAct(GameObject& e) {
     aimGun(e, -2, -17, 448, 576);
     flyHull(e);
     int32_t beat = e.frame % firePeriodB(18);
-    if (step(e) == 1 && (beat == 2 || beat == 4 || beat == 6)) fireFromGun(e, 50, 29, NEEDLE);
+    if (step(e) == HOLDING_STATION && (beat == 2 || beat == 4 || beat == 6)) fireFromGun(e, 50, 29, NEEDLE);
 }
 
 // The stop-and-go raiders: the distance flown in this leg, the pause left, and which of the three
@@ -204,9 +213,14 @@ bool raiderCalledOff(const GameObject& e, const RaiderModel& m) {
     return e.frame > m.withdrawAfter || bossApproach != 0 || carrierPresence > 0 || timelineHold > 0;
 }
 
+// The raiders' steps.
+constexpr int32_t RAIDING = 0;
+constexpr int32_t WITHDRAWING = 1;
+constexpr int32_t LEAVING = 2;
+
 void raid(GameObject& e, const RaiderModel& m) {
     switch (step(e)) {
-    case 0:
+    case RAIDING:
         if (pauseLeft(e) > 0) {
             if (--pauseLeft(e) == 0 && e.speed == 0) {
                 legDistance(e) = 0;
@@ -222,15 +236,15 @@ void raid(GameObject& e, const RaiderModel& m) {
             e.speed = 0;
             pauseLeft(e) = LEG_PAUSE;
         }
-        if (raiderCalledOff(e, m)) step(e) = 1;
+        if (raiderCalledOff(e, m)) step(e) = WITHDRAWING;
         break;
-    case 1:
+    case WITHDRAWING:
         // A pause runs out before the craft turns to leave.
         if (pauseLeft(e) > 0) {
             --pauseLeft(e);
         } else if (slowDownTo(e, 0, m.withdrawSlowEvery)) {
             e.baseAngle = 512;
-            step(e) = 2;
+            step(e) = LEAVING;
         }
         break;
     default:
@@ -252,7 +266,7 @@ void fireRaiderGuns(const GameObject& e) {
     fireFromPoint(e, -35, 22, 32, e.angle, BLUE_BOLT);
 }
 
-// Missiles (boss-list kind 7) every eighth frame within the drop window of the A(240) cycle.
+// Dropped missiles every eighth frame within the drop window of the A(240) cycle.
 template <class Window>
 void dropMissiles(const GameObject& e, Window inWindow) {
     if (e.frame % 8 == 0 && inWindow(e.frame % firePeriodA(240))) {
@@ -263,20 +277,20 @@ void dropMissiles(const GameObject& e, Window inWindow) {
 void raiderAct(GameObject& e) {
     raid(e, RAIDER);
     flyRaider(e);
-    if (step(e) != 0) return;
+    if (step(e) != RAIDING) return;
     fireRaiderGuns(e);
     dropMissiles(e, [](int32_t t) { return t > 40; });
 }
 
 void brakingRaiderAct(GameObject& e) {
     switch (step(e)) {
-    case 0:
-        if (slowDownTo(e, 12, 2)) step(e) = 1;
+    case RAIDING:
+        if (slowDownTo(e, 12, 2)) step(e) = WITHDRAWING;
         break;
-    case 1:
+    case WITHDRAWING:
         if (slowDownTo(e, 0, 2)) {
             e.baseAngle = 512;
-            step(e) = 2;
+            step(e) = LEAVING;
         }
         break;
     default:
@@ -284,7 +298,7 @@ void brakingRaiderAct(GameObject& e) {
         break;
     }
     flyRaider(e);
-    if (step(e) == 2) return;
+    if (step(e) == LEAVING) return;
     fireRaiderGuns(e);
     dropMissiles(e, [](int32_t t) { return t < 200; });
 }
@@ -297,7 +311,7 @@ void heavyRaiderAct(GameObject& e) {
     raid(e, HEAVY_RAIDER);
     flyRaider(e);
     if (e.frame % 3 == 0) e.partFrame[0] ^= 1;
-    if (step(e) != 0 || !firesNow(e, firePeriodA(40), 0)) return;
+    if (step(e) != RAIDING || !firesNow(e, firePeriodA(40), 0)) return;
     if (volley(e) <= 5) {
         int32_t side = volley(e) % 2 == 1 ? 36 : -36;
         for (int i = 0; i < 5; ++i) fireFromPoint(e, -40, side, FAN_SPEEDS[i], FAN_HEADINGS[i], BOLT);
@@ -305,7 +319,7 @@ void heavyRaiderAct(GameObject& e) {
     volley(e) = (volley(e) + 1) % 11;
 }
 
-// Kind 28 of stage 6: two hulls swinging apart and together about a craft that circles, leaning
+// Stage 6's twin-hull cruiser: two hulls swinging apart and together about a craft that circles, leaning
 // into its climb toward the ship's height while it sheds its drift to the left, then brakes and
 // rams at the ship.
 void swingHulls(GameObject& e) {
@@ -329,22 +343,27 @@ void circleCruiser(GameObject& e) {
     e.y += e.vy;
 }
 
+constexpr int32_t CIRCLING_IN = 0;
+constexpr int32_t CIRCLING = 1;
+constexpr int32_t BRAKING = 2;
+constexpr int32_t RAMMING = 3;
+
 void twinHullCruiserAct(GameObject& e) {
     switch (step(e)) {
-    case 0:
+    case CIRCLING_IN:
         circleCruiser(e);
-        if (e.x < px(280)) step(e) = 1;
+        if (e.x < px(280)) step(e) = CIRCLING;
         break;
-    case 1:
+    case CIRCLING:
         circleCruiser(e);
         groundDrift(e) = std::max(groundDrift(e) - 16, 0);
-        if (e.frame > 360) step(e) = 2;
+        if (e.frame > 360) step(e) = BRAKING;
         break;
-    case 2:
+    case BRAKING:
         slowDownTo(e, 0, 2);
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 4);
         moveAlong(e, e.baseAngle);
-        if (e.speed == 0) step(e) = 3;
+        if (e.speed == 0) step(e) = RAMMING;
         break;
     default:
         speedUpTo(e, 30, 2);
@@ -355,7 +374,7 @@ void twinHullCruiserAct(GameObject& e) {
     swingHulls(e);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (step(e) <= 1 && firesNow(e, firePeriodA(16), 0)) {
+    if (step(e) <= CIRCLING && firesNow(e, firePeriodA(16), 0)) {
         fireBullet(enemyBulletList, e.x + e.partDx[0] - px(26), e.y + e.partDy[0] - px(20), 48, 512, VIOLET_HEAVY_BOLT,
                    0);
     }

@@ -2,6 +2,7 @@
 #include "enemies/enemy_behaviours.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/pressure.h"
 #include "world/random.h"
 
@@ -23,23 +24,26 @@ void holdLane(const GameObject& e) {
     }
 }
 
-// Steps of the heavies that brake, drift back a while and then charge (work0).
+constexpr Work<&GameObject::work3> driftTime;
+constexpr Work<&GameObject::work4> shotsFired;  // the fan cruiser's volleys, the cannon ship's shells
+
+// Steps of the heavies that brake, drift back a while and then charge.
 constexpr int32_t BRAKING = 0;
 constexpr int32_t DRIFTING = 1;
 constexpr int32_t CHARGING = 2;
 
-// Brakes once left of x = 240 until it drifts back at speed 4, when the drift begins (work3 counts it).
+// Brakes once left of x = 240 until it drifts back at speed 4, when the drift begins.
 void brakeToDrift(GameObject& e) {
     if (e.x < px(240) && slowDownTo(e, -4)) {
-        e.work0 = DRIFTING;
-        e.work3 = 0;
+        step(e) = DRIFTING;
+        driftTime(e) = 0;
     }
 }
 
 // After the drift's frames, the heavy charges along the heading to the ship.
 void driftThenCharge(GameObject& e, int32_t frames) {
-    if (++e.work3 > frames) {
-        e.work0 = CHARGING;
+    if (++driftTime(e) > frames) {
+        step(e) = CHARGING;
         e.baseAngle = headingToShip(e);
     }
 }
@@ -53,20 +57,20 @@ constexpr FanVolley FAN_VOLLEYS[]{{1, 27, 512}, {2, 24, 472}, {3, 21, 432}, {4, 
                                   {1, 30, 512}, {1, 30, 512}, {1, 30, 512}, {1, 30, 512}};
 constexpr int32_t FAN_VOLLEY_COUNT = static_cast<int32_t>(std::size(FAN_VOLLEYS));
 
-// It fans while it drifts back, then leaves toward where the ship was. work4 is the volley counter.
+// It fans while it drifts back, then leaves toward where the ship was.
 void actFanCruiser(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case BRAKING: brakeToDrift(e); break;
     case DRIFTING:
         driftThenCharge(e, 100);
-        if (e.work0 == DRIFTING && e.frame % firePeriodA(10) == 0) {
-            if (e.work4 < FAN_VOLLEY_COUNT) {
-                const FanVolley& v = FAN_VOLLEYS[e.work4];
+        if (step(e) == DRIFTING && e.frame % firePeriodA(10) == 0) {
+            if (shotsFired(e) < FAN_VOLLEY_COUNT) {
+                const FanVolley& v = FAN_VOLLEYS[shotsFired(e)];
                 for (int32_t i = 0; i < v.shots; ++i) {
-                    fireBullet(enemyBulletList, e.x, e.y, v.speed, v.first + 80 * i, 28, 0);
+                    fireBullet(enemyBulletList, e.x, e.y, v.speed, v.first + 80 * i, GREEN_BIG_ORB, 0);
                 }
             }
-            ++e.work4;
+            ++shotsFired(e);
         }
         break;
     default: speedUpTo(e, 40, 2); break;
@@ -77,7 +81,7 @@ void actFanCruiser(GameObject& e) {
 }
 
 // The cannon ship's hull halves (sub-sprites 0 and 2 swing down, 1 and 3 up) open around the cannon
-// and close again when it charges. work4 counts its heavy shots.
+// and close again when it charges.
 constexpr int32_t HULL_SHUT = 512;
 constexpr int32_t LOWER_HALF_OPEN = 612;
 constexpr int32_t UPPER_HALF_OPEN = 384;
@@ -96,7 +100,7 @@ void swingHull(GameObject& e, bool open) {
 }
 
 void actCannonShip(GameObject& e) {
-    switch (e.work0) {
+    switch (step(e)) {
     case BRAKING:
         if (e.x < px(240)) swingHull(e, true);
         brakeToDrift(e);
@@ -113,10 +117,10 @@ void actCannonShip(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     e.animFrame = 0;
-    if (e.work0 == DRIFTING && e.partAngle[1] == UPPER_HALF_OPEN && e.work4 < CANNON_SHOTS &&
+    if (step(e) == DRIFTING && e.partAngle[1] == UPPER_HALF_OPEN && shotsFired(e) < CANNON_SHOTS &&
         e.frame % firePeriodA(10) == 0) {
-        ++e.work4;
-        fireBullet(enemyBulletList, e.x - px(38), e.y, 100, 512, 24, 0);
+        ++shotsFired(e);
+        fireBullet(enemyBulletList, e.x - px(38), e.y, 100, 512, stage3::REAIMING_BLAST, 0);
     }
 }
 
@@ -138,7 +142,7 @@ void fanCruiser(GameObject& e) {
         LARGE_BURST);
 }
 
-// Kind 16 in stage 3: it brakes on entry and opens its hull to fire five heavy shells that stop and
+// It brakes on entry and opens its hull to fire five heavy shells that stop and
 // re-aim, drifts back, then closes up and rams.
 void cannonShip(GameObject& e) {
     holdLane(e);

@@ -22,21 +22,29 @@ constexpr Work<&GameObject::work1> circlingTurn;  // circling spinner: turn of i
 constexpr Work<&GameObject::work3> rotorSwing;    // homing craft: turn of its rotor per frame
 constexpr Work<&GameObject::work3> spread;        // fan aimer: the half-width of its fan
 
+// The three steps, and the second of the two-step kinds.
+constexpr int32_t APPROACHING = 0;
+constexpr int32_t AIMING = 1;     // or hovering, circling
+constexpr int32_t DASHING = 2;    // or leaving
+constexpr int32_t AT_SPEED = 1;   // mine
+constexpr int32_t FLYING_ON = 1;  // creeping gunship, seeker
+constexpr int32_t STOPPED = 1;    // dropping bomb, rising pod: at rest, then on again
+
 void spinningDasherAct(GameObject& e) {
     switch (step(e)) {
-    case 0:
+    case APPROACHING:
         spin(e) = 16;
         if (slowDownTo(e, 0, 2)) {
             aimTime(e) = 0;
-            step(e) = 1;
+            step(e) = AIMING;
         }
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
         break;
-    case 1:
+    case AIMING:
         if (++aimTime(e) > 40) {
             spin(e) = 32;
             e.baseAngle = headingToShip(e);
-            step(e) = 2;
+            step(e) = DASHING;
         }
         break;
     default:
@@ -46,26 +54,26 @@ void spinningDasherAct(GameObject& e) {
     e.angle = wrapAngle(e.angle + spin(e));
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (step(e) == 1 && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, RAMPING_STAR);
+    if (step(e) == AIMING && firesNow(e, firePeriodA(16), 0)) fireAtShip(e, 32, RAMPING_STAR);
 }
 
-// Stage 1's kind 13: dives at the ship, then wanders after it on a fresh random draw every frame
+// Stage 1's homing craft: dives at the ship, then wanders after it on a fresh random draw every frame
 // while it fires ahead, then gives chase. Sub-sprite 1 of its spinning rotor swings up and down.
 void homingCraftAct(GameObject& e) {
     switch (step(e)) {
-    case 0:
+    case APPROACHING:
         e.speed -= 4;
         if (e.speed < 20) {
             e.speed = 20;
-            step(e) = 1;
+            step(e) = AIMING;
         }
         e.baseAngle = turnToward(headingToShip(e), e.baseAngle, 3);
         break;
-    case 1: {
+    case AIMING: {
         int32_t wander = wrapAngle(headingToShip(e) + rand() % 128 - 64);
         speedUpTo(e, 24, 2);
         e.baseAngle = turnToward(biasedHeading(wander, 2), e.baseAngle, 3);
-        if (e.frame > 80) step(e) = 2;
+        if (e.frame > 80) step(e) = DASHING;
         break;
     }
     default:
@@ -82,15 +90,15 @@ void homingCraftAct(GameObject& e) {
     } else if (e.partAngle[1] <= 448) {
         rotorSwing(e) = 16;
     }
-    if (step(e) == 1 && difficulty != EASY && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) {
+    if (step(e) == AIMING && difficulty != EASY && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0)) {
         fireBullet(enemyBulletList, e.x - px(21), e.y - px(21), 35, 512, BLUE_NEEDLE, 0);
     }
 }
 
-// Stage 4's kind 13: a mine left by a bomb, drifting left ever faster.
+// Stage 4's mine: left by a bomb, it drifts left ever faster.
 void mineAct(GameObject& e) {
-    if (step(e) == 0) {
-        if (speedUpTo(e, 25, 2)) step(e) = 1;
+    if (step(e) == APPROACHING) {
+        if (speedUpTo(e, 25, 2)) step(e) = AT_SPEED;
     } else if (e.frame > 320) {
         speedUpTo(e, 50, 4);
     }
@@ -107,14 +115,14 @@ void mineDeath(GameObject& e) {
     }
 }
 
-// Stage 4's kind 16: dropped by a pod, it gathers speed, homes for a while, then flies on.
+// Stage 4's pod missile: dropped by a pod, it gathers speed, homes for a while, then flies on.
 void podMissileAct(GameObject& e) {
-    if (step(e) < 2 && e.frame > 320) step(e) = 2;
+    if (step(e) < DASHING && e.frame > 320) step(e) = DASHING;
     switch (step(e)) {
-    case 0:
-        if (e.frame % 2 == 0 && ++e.speed >= 25) step(e) = 1;
+    case APPROACHING:
+        if (e.frame % 2 == 0 && ++e.speed >= 25) step(e) = AIMING;
         break;
-    case 1:
+    case AIMING:
         turnToShip(e, 6);
         break;
     default:
@@ -126,14 +134,14 @@ void podMissileAct(GameObject& e) {
     animateOnFrame(e, 4, 2);
 }
 
-// Stage 6's kind 17: brakes toward the ship, circles firing a turning cross, then leaves left.
+// Stage 6's circling spinner: brakes toward the ship, circles firing a turning cross, then leaves left.
 void circlingSpinnerAct(GameObject& e) {
-    if (step(e) == 1 && e.frame > 240) step(e) = 2;
+    if (step(e) == AIMING && e.frame > 240) step(e) = DASHING;
     switch (step(e)) {
-    case 0:
+    case APPROACHING:
         brakeTowardShip(e);
         break;
-    case 1:
+    case AIMING:
         speedUpTo(e, 30, 4);
         e.baseAngle = wrapAngle(e.baseAngle + circlingTurn(e));
         break;
@@ -147,43 +155,45 @@ void circlingSpinnerAct(GameObject& e) {
     e.x -= px(1);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (step(e) == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodE(8), 0)) {
+    if (step(e) == AIMING && e.frame % 80 >= 40 && firesNow(e, firePeriodE(8), 0)) {
         for (int32_t turn : {-256, 0, 256, -512})
             fireBullet(enemyBulletList, e.x, e.y, 50, e.angle + turn, RAMPING_STAR, 0);
     }
 }
 
-// Kind 23: creeps toward the ship firing three-shot spreads, then dashes on.
+// The creeping gunship: creeps toward the ship firing three-shot spreads, then dashes on.
 void creepingGunshipAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == APPROACHING) {
         turnToShip(e, 5);
         speedUpTo(e, 24, 3);
-        if (e.frame > 150) step(e) = 1;
+        if (e.frame > 150) step(e) = FLYING_ON;
     } else {
         speedUpTo(e, 50);
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
-    if (step(e) == 0 && firesNow(e, firePeriodA(25), 0)) {
+    if (step(e) == APPROACHING && firesNow(e, firePeriodA(25), 0)) {
         for (int32_t spread : {-8, 0, 8}) fireFromPoint(e, -14, 0, 27, e.angle + spread, GREEN_BOLT);
     }
 }
 
-// Kind 24: homes while it gathers speed, firing ahead, then flies straight on.
+// The seeker: homes while it gathers speed, firing ahead, then flies straight on.
 void seekerAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == APPROACHING) {
         turnToShip(e, 4);
-        if (e.frame % 4 == 0 && ++e.speed > 32) step(e) = 1;
+        if (e.frame % 4 == 0 && ++e.speed > 32) step(e) = FLYING_ON;
     } else {
         speedUpTo(e, 60, 4);
     }
     moveAlong(e, e.angle);
     advanceFrame(e);
     animateOnFrame(e, 4, 2);
-    if (step(e) == 0 && firesNow(e, firePeriodA(36), 0)) fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
+    if (step(e) == APPROACHING && firesNow(e, firePeriodA(36), 0)) {
+        fireFromPoint(e, -11, -5, 38, e.angle, BLUE_NEEDLE);
+    }
 }
 
-// Kind 25: the homing missiles of stages 3 and 5.
+// The homing missiles of stages 3 and 5 (stage3::LAUNCHED_MISSILE, stage5::SMALL_MISSILE).
 struct MissileModel {
     EnemyStart start;
     int32_t tailX;  // the rear circle's centre, pixels in its own frame
@@ -219,13 +229,13 @@ void homingMissile(GameObject& e, const MissileModel& m) {
         SMALL_BURST);
 }
 
-// Stage 3's kind 27: falls, stops, and drops at the ship ever faster.
+// Stage 3's dropping bomb: falls, stops, and drops at the ship ever faster.
 void droppingBombAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == APPROACHING) {
         if (e.frame % 3 == 0 && --e.speed <= 0) {
             e.speed = 0;
             e.baseAngle = headingToShip(e);
-            step(e) = 1;
+            step(e) = STOPPED;
         }
     } else if (e.frame % 2 == 0) {
         ++e.speed;
@@ -235,22 +245,22 @@ void droppingBombAct(GameObject& e) {
     animateOnFrame(e, 4, 4);
 }
 
-// Stage 6's kind 27: homes slowly, then speeds off; once damaged below 150 it turns back right,
+// Stage 6's recoiling craft: homes slowly, then speeds off; once damaged below 150 it turns back right,
 // spinning ever faster, and fires rapidly while it is still slow.
 void recoilingCraftAct(GameObject& e) {
-    if (step(e) < 2 && e.hp < 150) {
-        step(e) = 2;
+    if (step(e) < DASHING && e.hp < 150) {
+        step(e) = DASHING;
         e.baseAngle = 0;
         spin(e) = 16;
         e.speed = 0;
     } else {
         switch (step(e)) {
-        case 0:
+        case APPROACHING:
             e.baseAngle = turnToward(biasedHeading(headingToShip(e), 4), e.baseAngle, 2);
             slowDownTo(e, 2, 2);
-            if (e.frame > 160) step(e) = 1;
+            if (e.frame > 160) step(e) = AIMING;
             break;
-        case 1:
+        case AIMING:
             speedUpTo(e, 60, 4);
             break;
         default:
@@ -263,7 +273,9 @@ void recoilingCraftAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    int32_t period = step(e) == 0 ? firePeriodA(40) : step(e) == 2 && e.speed <= 7 ? firePeriodA(8) : 0;
+    int32_t period = step(e) == APPROACHING                  ? firePeriodA(40)
+                     : step(e) == DASHING && e.speed <= 7 ? firePeriodA(8)
+                                                          : 0;
     if (period > 0 && firesNow(e, period, 0)) fireAtShip(e, 21, VIOLET_NEEDLE);
 }
 
@@ -280,12 +292,12 @@ void recoilingCraftDeath(GameObject& e) {
     if (e.scale <= 0) e.state = STATE_FINISHED;
 }
 
-// Stage 3's kind 28: rises, stops to fire slow shots to the left, rises again.
+// Stage 3's rising pod: rises, stops to fire slow shots to the left, rises again.
 void risingPodAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == APPROACHING) {
         if (e.frame % 3 == 0 && --e.speed <= 0) {
             e.speed = 0;
-            step(e) = 1;
+            step(e) = STOPPED;
         }
     } else if (e.frame % 3 == 0) {
         ++e.speed;
@@ -293,25 +305,25 @@ void risingPodAct(GameObject& e) {
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (step(e) == 1 && firesNow(e, firePeriodA(36), 0)) {
+    if (step(e) == STOPPED && firesNow(e, firePeriodA(36), 0)) {
         fireBulletWide(enemyBulletList, e.x, e.y + px(12), 30, 512, stage3::WAITING_HUNTER, 0);
     }
 }
 
-// Kind 30: fades in braking and turning its nose to the ship, then fans shots that narrow and
+// The fan aimer: fades in braking and turning its nose to the ship, then fans shots that narrow and
 // slow as it aims, and races off along its last aim.
 void fanAimerAct(GameObject& e) {
     switch (step(e)) {
-    case 0:
+    case APPROACHING:
         turnToShip(e, 8);
         e.scale = std::min(e.scale + 2, 100);
-        if (slowDownTo(e, 0)) step(e) = 1;
+        if (slowDownTo(e, 0)) step(e) = AIMING;
         break;
-    case 1:
+    case AIMING:
         turnToShip(e, 8);
         e.baseAngle = e.angle;
         spread(e) -= 8;
-        if (spread(e) <= 16) step(e) = 2;
+        if (spread(e) <= 16) step(e) = DASHING;
         break;
     default:
         ++e.speed;
@@ -319,7 +331,7 @@ void fanAimerAct(GameObject& e) {
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (step(e) == 1 && firesNow(e, firePeriodE(8), 0)) {
+    if (step(e) == AIMING && firesNow(e, firePeriodE(8), 0)) {
         int32_t speed = (spread(e) + 80) * 24 / 160;
         for (int32_t turn : {spread(e), 0, -spread(e)})
             fireFromPoint(e, -13, 0, speed, e.angle + turn, VIOLET_NEEDLE);

@@ -2,6 +2,9 @@
 // every kind a stage can hold. A test runs every kind and checks that it releases nothing else.
 #include "enemies/enemies.h"
 
+#include "bosses/boss_kinds.h"
+#include "enemies/enemy_kinds.h"
+
 #include <array>
 
 namespace zx {
@@ -21,23 +24,24 @@ struct Release {
 };
 
 constexpr std::array RELEASES{
-    Release{12, ANY_STAGE, Params::NOT_POSITIVE, {false, 10}},
-    Release{12, ANY_STAGE, Params::POSITIVE, {false, 13}},
-    Release{14, 2, Params::ANY, {false, 13}},
-    Release{19, 3, Params::ANY, {false, 18}},
-    Release{16, 5, Params::ANY, {false, 19}},
-    Release{16, 6, Params::ANY, {false, 13}},
-    Release{13, 3, Params::ANY, {false, 14}},
-    Release{29, ANY_STAGE, Params::ANY, {false, 30}},
+    Release{FORMATION_SPAWNER, ANY_STAGE, Params::NOT_POSITIVE, {false, SPAWNED_WEAVER}},
+    Release{FORMATION_SPAWNER, ANY_STAGE, Params::POSITIVE, {false, stage1::HOMING_CRAFT}},
+    Release{stage2::LOOP_STREAM, 2, Params::ANY, {false, stage2::LOOPING_FIGHTER}},
+    Release{stage3::SWOOP_STREAM, 3, Params::ANY, {false, SWOOPING_FIGHTER}},
+    Release{stage5::DROP_IN_BOMBER, 5, Params::ANY, {false, stage5::FALLING_BOMB}},
+    Release{stage6::CIRCLING_LAUNCHER, 6, Params::ANY, {false, stage6::FADING_FIGHTER}},
+    Release{stage3::ROCK_RIDER, 3, Params::ANY, {false, stage3::ROCK}},
+    Release{LAUNCHING_RIDER, ANY_STAGE, Params::ANY, {false, FAN_AIMER}},
     // The stage-6 mid-boss turns into its second form, which leaves its wreck.
-    Release{25, 6, Params::ANY, {false, 26}},
-    Release{26, ANY_STAGE, Params::ANY, {false, 32}},
-    Release{3, ANY_STAGE, Params::ANY, {false, 2}},
-    Release{3, ANY_STAGE, Params::ANY, {false, 20}},
-    Release{3, ANY_STAGE, Params::ANY, {false, 21}},
+    Release{stage6::MID_BOSS_CRAFT, 6, Params::ANY, {false, stage6::MID_BOSS_CRAFT_SECOND_FORM}},
+    Release{stage6::MID_BOSS_CRAFT_SECOND_FORM, ANY_STAGE, Params::ANY,
+            {false, stage6::MID_BOSS_CRAFT_WRECK}},
+    Release{SPLITTING_CARRIER, ANY_STAGE, Params::ANY, {false, HEAVY_FIGHTER}},
+    Release{SPLITTING_CARRIER, ANY_STAGE, Params::ANY, {false, CLIMBING_FIGHTER}},
+    Release{SPLITTING_CARRIER, ANY_STAGE, Params::ANY, {false, DIVING_FIGHTER}},
     // Raiders drop missiles into the boss list.
-    Release{8, ANY_STAGE, Params::ANY, {true, 7}},
-    Release{11, ANY_STAGE, Params::ANY, {true, 7}},
+    Release{RAIDER, ANY_STAGE, Params::ANY, {true, DROPPED_MISSILE}},
+    Release{BRAKING_RAIDER, ANY_STAGE, Params::ANY, {true, DROPPED_MISSILE}},
 };
 
 bool paramsMatch(Params params, int32_t param) {

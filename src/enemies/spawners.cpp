@@ -78,18 +78,22 @@ void swoopStreamAct(GameObject& e) {
     if (released >= (e.baseAngle == 0 ? 5 : 10)) beginDeath(e);
 }
 
+constexpr int32_t BRAKING = 0;
+constexpr int32_t CIRCLING = 1;
+constexpr int32_t LEAVING = 2;
+
 // Circles the field launching fighters while it holds its lane (1..3) shut, shedding its drift with
 // the ground and leaning toward the ship's height.
 void circlingLauncherAct(GameObject& e) {
     switch (step(e)) {
-    case 0:
+    case BRAKING:
         brakeTowardShip(e);
         break;
-    case 1:
+    case CIRCLING:
         speedUpTo(e, 20, 4);
         groundDrift(e) = std::max(groundDrift(e) - 8, 0);
         e.baseAngle = wrapAngle(e.baseAngle + circlingTurn(e));
-        if (e.frame > 640) step(e) = 2;
+        if (e.frame > 640) step(e) = LEAVING;
         break;
     default:
         speedUpTo(e, 60, 4);
@@ -105,7 +109,7 @@ void circlingLauncherAct(GameObject& e) {
     e.y += e.vy;
     advanceFrame(e);
     animateOnFrame(e, 4, 4);
-    if (step(e) == 1 && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0))
+    if (step(e) == CIRCLING && e.frame % 80 >= 40 && firesNow(e, firePeriodA(16), 0))
         releaseEnemy(e, stage6::FADING_FIGHTER, 0, 0, 512);
 }
 
@@ -121,14 +125,18 @@ void startDropIn(GameObject& e, const EnemyStart& s) {
     spawnSign(px(-258), e.y + px(2), BLINKING_ARROW);
 }
 
+// The drop-ins' steps.
+constexpr int32_t ARRIVING = 0;
+constexpr int32_t DEPARTING = 1;
+
 constexpr EnemyStart DROP_IN{.timer = 30, .points = 320, .keepsHp = true};
 
-// Slows while it comes in, then speeds off once past the middle (step 0 arriving, 1 leaving),
+// Slows while it comes in, then speeds off once past the middle (arriving, then leaving),
 // dropping bombs all the way.
 void bomberAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == ARRIVING) {
         slowDownTo(e, 15, 8);
-        if (e.x > 0) step(e) = 1;
+        if (e.x > 0) step(e) = DEPARTING;
     } else {
         speedUpTo(e, 50, 4);
     }
@@ -139,17 +147,17 @@ void bomberAct(GameObject& e) {
 }
 
 // Dives toward the ship's height at a rate fixed at the start, brakes past x = 80, and sprays a fan
-// from both guns while it hangs nearly still before flying back left (step 0 in, 1 back).
+// from both guns while it hangs nearly still before flying back left (arriving, then departing).
 void sweepingGunnerAct(GameObject& e) {
-    if (step(e) == 0) {
-        if (e.x > px(80)) step(e) = 1;
+    if (step(e) == ARRIVING) {
+        if (e.x > px(80)) step(e) = DEPARTING;
     } else if (e.frame % 2 == 0) {
         slowDownTo(e, -40);
     }
     moveBy(e, 127 * e.speed, 127 * sideRate(e));
     advanceFrame(e);
     if (e.frame % 4 == 0) {
-        if (step(e) == 0) {
+        if (step(e) == ARRIVING) {
             e.animFrame = (e.animFrame + 1) % 2;
         } else {
             e.animFrame = e.animFrame == 5 ? 6 : 5;

@@ -2,9 +2,11 @@
 // above or below the ship's lane, rams across the screen every 160 frames and fires sweeping triple
 // volleys from its cannon, twice as many once its twin is gone.
 #include "enemies/enemy_behaviours.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/ram_charge.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
+#include "world/bullet_kinds.h"
 #include "world/pressure.h"
 
 #include <algorithm>
@@ -13,12 +15,16 @@ namespace zx {
 
 namespace {
 
-// Kind 27 patrols below the ship and holds spawnBlock[2], kind 28 above it with spawnBlock[3]. work0
-// is the step (0 coming in, 1 patrolling), work1 the sweep offset with its step in work2, work3 the
-// heat, work4 the cannon side, work5 the charge count (0: none), work6 the volley count. Sub-sprite
-// 3 is hidden and keeps the ram state in its cell and the ram heading and target in its angle and
-// offset.
-constexpr int32_t LOWER_TWIN = 27;
+// The lower twin patrols below the ship and holds spawnBlock[2], the upper one above it with
+// spawnBlock[3]. Sub-sprite 3 is hidden and keeps the ram state in its cell and the ram heading and
+// target in its angle and offset.
+constexpr Work<&GameObject::work1> sweep;        // offset added to the aim on the matching side
+constexpr Work<&GameObject::work2> sweepStep;
+constexpr Work<&GameObject::work3> heat;         // 0 to 100: shortens the fire period
+constexpr Work<&GameObject::work4> cannonSide;   // 0 or 1, flipped by each ram
+constexpr Work<&GameObject::work5> chargeCount;  // frames into the charge; 0: not charging
+constexpr Work<&GameObject::work6> volleys;
+
 constexpr int32_t COMING_IN = 0;
 constexpr int32_t PATROLLING = 1;
 constexpr int32_t CANNON_SUB = 2;
@@ -27,7 +33,7 @@ constexpr int32_t CANNON_SHUT = 4;
 constexpr int32_t CHARGE_RAMS = 20;
 constexpr RamCourse WARSHIP_RAM{300, 0, 4, 4};
 
-bool lowerTwin(const GameObject& e) { return e.kind == LOWER_TWIN; }
+bool lowerTwin(const GameObject& e) { return e.kind == stage4::LOWER_WARSHIP; }
 int32_t& ownSlot(const GameObject& e) { return spawnBlock[lowerTwin(e) ? 2 : 3]; }
 int32_t twinSlot(const GameObject& e) { return spawnBlock[lowerTwin(e) ? 3 : 2]; }
 
@@ -36,7 +42,7 @@ void startWarship(GameObject& e) {
     setHitBox(e, {54, 7});
     setHitBox2(e, {11, 20});
     e.baseAngle = 512;
-    e.work2 = lowerTwin(e) ? 32 : -32;
+    sweepStep(e) = lowerTwin(e) ? 32 : -32;
     setPart(e, 0, 28, 0, 512, 0, 0);
     setPart(e, 1, 27, 0, 512, 56, 0);
     setPart(e, CANNON_SUB, 27, CANNON_SHUT, 512, 41, 0);
@@ -54,55 +60,58 @@ void patrol(GameObject& e, bool charging) {
 }
 
 void charge(GameObject& e) {
-    if (e.work5 > 0) {
-        ++e.work5;
+    if (chargeCount(e) > 0) {
+        ++chargeCount(e);
     } else if (e.frame % 160 == 0) {
-        e.work5 = 1;
+        chargeCount(e) = 1;
     } else {
         patrol(e, false);
         return;
     }
-    if (e.work5 < CHARGE_RAMS) {
+    if (chargeCount(e) < CHARGE_RAMS) {
         patrol(e, true);
         return;
     }
-    if (e.work5 == CHARGE_RAMS) {
+    if (chargeCount(e) == CHARGE_RAMS) {
         e.partDx[3] = px(-240);
         e.partDy[3] = e.y;
         e.partAngle[3] = angleTo(e.x, e.y, e.partDx[3], e.partDy[3]);
         e.partFrame[3] = RAM_CHARGING;
-        e.work4 ^= 1;
+        cannonSide(e) ^= 1;
     }
-    if (stepRam(e, e.partFrame[3], e.partAngle[3], e.partDx[3], e.partDy[3], WARSHIP_RAM)) e.work5 = 0;
+    if (stepRam(e, e.partFrame[3], e.partAngle[3], e.partDx[3], e.partDy[3], WARSHIP_RAM)) chargeCount(e) = 0;
 }
 
 void fire(GameObject& e) {
-    int32_t period = (600 - 6 * e.work3) / 100 + 12;
+    int32_t period = (600 - 6 * heat(e)) / 100 + 12;
     if (e.frame % (lowerTwin(e) ? firePeriodC(period) : firePeriodA(period)) != 0) return;
-    bool matchingSide = e.work4 == (lowerTwin(e) ? 1 : 0);
-    int32_t aim = headingToShip(e) + (matchingSide ? e.work1 : 0);
-    if (matchingSide || e.work6 % 2 == 0) {
-        for (int32_t dy : {-9, 0, 9}) fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), 32, aim, 1, 0);
-        if (twinSlot(e) == 0) {
-            for (int32_t dy : {-9, 0, 9}) fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), 28, aim, 1, 0);
+    bool matchingSide = cannonSide(e) == (lowerTwin(e) ? 1 : 0);
+    int32_t aim = headingToShip(e) + (matchingSide ? sweep(e) : 0);
+    auto triple = [&e, aim](int32_t speed) {
+        for (int32_t dy : {-9, 0, 9}) {
+            fireBullet(enemyBulletList, e.x + px(41), e.y + px(dy), speed, aim, NEEDLE, 0);
         }
+    };
+    if (matchingSide || volleys(e) % 2 == 0) {
+        triple(32);
+        if (twinSlot(e) == 0) triple(28);
     }
-    ++e.work6;
-    e.work1 += e.work2;
-    if (e.work1 >= 64 || e.work1 < -63) e.work2 = -e.work2;
+    ++volleys(e);
+    sweep(e) += sweepStep(e);
+    if (sweep(e) >= 64 || sweep(e) < -63) sweepStep(e) = -sweepStep(e);
 }
 
 void actWarship(GameObject& e) {
-    if (e.work0 == COMING_IN) {
-        if (e.x < px(280) && slowDownTo(e, 0, 2)) e.work0 = PATROLLING;
+    if (step(e) == COMING_IN) {
+        if (e.x < px(280) && slowDownTo(e, 0, 2)) step(e) = PATROLLING;
         e.baseAngle = turnToward(biasedHeading(headingToShip(e), 2), e.baseAngle, 2);
     } else {
         charge(e);
     }
     moveAlong(e, e.baseAngle);
     advanceFrame(e);
-    if (e.frame % 4 == 0 && e.work3 < 100) ++e.work3;
-    bool charging = e.work5 > 0;
+    if (e.frame % 4 == 0 && heat(e) < 100) ++heat(e);
+    bool charging = chargeCount(e) > 0;
     if (!lowerTwin(e)) e.auxY = charging ? 2 : 0;
     int32_t& cannon = e.partFrame[CANNON_SUB];
     if (e.frame % 4 == 0) {
@@ -113,7 +122,7 @@ void actWarship(GameObject& e) {
         if (charging) e.partFrame[0] = (e.partFrame[0] + 1) % 4;
         e.partFrame[1] = (e.partFrame[1] + 1) % 4;
     }
-    if (e.work0 == PATROLLING && cannon == CANNON_OPEN) fire(e);
+    if (step(e) == PATROLLING && cannon == CANNON_OPEN) fire(e);
 }
 
 }  // namespace

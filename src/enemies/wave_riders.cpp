@@ -114,10 +114,14 @@ void launchingRiderAct(GameObject& e) {
     opening(e) = 0;
 }
 
-// Bobs ever wider as it comes left while it steers for the ship's height (step 0 steering, 1
+// The splitting carrier's steps.
+constexpr int32_t STEERING = 0;
+constexpr int32_t HEADING_OFF = 1;
+
+// Bobs ever wider as it comes left while it steers for the ship's height (steering, then
 // leaving).
 void splittingCarrierAct(GameObject& e) {
-    if (step(e) == 0) {
+    if (step(e) == STEERING) {
         slowDownTo(e, 8, 4);
         if (e.y < ship().y - px(8)) {
             e.baseAngle = turnToward(256, e.baseAngle, 6);
@@ -126,7 +130,7 @@ void splittingCarrierAct(GameObject& e) {
         }
         if (e.x < px(60)) {
             e.baseAngle = turnToward(512, e.baseAngle, 8);
-            step(e) = 1;
+            step(e) = HEADING_OFF;
         }
     } else {
         speedUpTo(e, 40);
@@ -135,7 +139,7 @@ void splittingCarrierAct(GameObject& e) {
     int32_t xPixels = e.x / ONE_PIXEL;
     rideWave(e, xPixels <= 390 ? std::min(390 - xPixels, 350) : 0);
     advanceFrame(e);
-    if (step(e) == 0 && firesNow(e, firePeriodA(60), 2)) {
+    if (step(e) == STEERING && firesNow(e, firePeriodA(60), 2)) {
         for (int32_t heading : {480, 512, 544})
             fireBullet(enemyBulletList, e.x - px(20), e.y, 25, heading, GREEN_BOLT, 0);
     }

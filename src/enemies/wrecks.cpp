@@ -3,6 +3,7 @@
 // faster, drifting left with the ground.
 #include "enemies/enemy_behaviours.h"
 #include "bullets/bullets.h"
+#include "effects/markers.h"
 #include "stage/timeline.h"
 #include "world/behaviour.h"
 
@@ -23,9 +24,11 @@ void fall(GameObject& e, int32_t drift) {
     advanceFrame(e);
 }
 
+constexpr Work<&GameObject::work0> signsShown;
+
 void midBossWreckAct(GameObject& e) {
-    if (e.work0 == 0) {
-        e.work0 = 1;
+    if (signsShown(e) == 0) {
+        signsShown(e) = 1;
         showMidBossGone();
     }
     fall(e, scrollSpeed);
@@ -37,15 +40,15 @@ void partWreckAct(GameObject& e) {
     const int32_t y = e.y;
     fall(e, scrollSpeed + ONE_PIXEL);
     // A smoke trail from where it was.
-    if (stageFrame % 4 == 0) spawnDebris(debrisList, x, y, 1, 512, 1, 0);
+    if (stageFrame % 4 == 0) spawnDebris(debrisList, x, y, 1, 512, SMOKE_PUFF, 0);
 }
 
 }  // namespace
 
 void showMidBossGone() {
-    spawnSign(px(-100), px(-74), 2);
-    spawnSign(px(5), px(-74), 4);
-    spawnSign(px(-64), px(-103), 6);
+    spawnSign(px(-100), px(-74), COMMANDER_PORTRAIT);
+    spawnSign(px(5), px(-74), NAME_PLATE);
+    spawnSign(px(-64), px(-103), ESCAPED_MESSAGE);
 }
 
 void midBossWreck(GameObject& e) {

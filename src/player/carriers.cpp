@@ -9,7 +9,9 @@ namespace zx {
 
 namespace {
 
-// Carrier phases (work0).
+constexpr Work<&GameObject::work1> waitTime;  // frames stopped, offering its part
+
+// Carrier phases.
 constexpr int32_t FLYING_IN = 0;
 constexpr int32_t STOPPING = 1;
 constexpr int32_t LEAVING = 2;
@@ -41,21 +43,21 @@ bool hasArmour(int32_t part) { return part >= 1 && part <= 4 && weaponArmour[par
 void setDockable(GameObject& c, bool dockable) { c.flashTimer = dockable ? 1 : 0; }
 
 void leave(GameObject& c) {
-    c.work0 = LEAVING;
+    step(c) = LEAVING;
     setDockable(c, false);
 }
 
 void stepPhase(GameObject& c) {
     if (dockTimer > 0) leave(c);
-    switch (c.work0) {
+    switch (step(c)) {
     case FLYING_IN:
-        if (c.x >= BRAKE_FROM_X) c.work0 = STOPPING;
+        if (c.x >= BRAKE_FROM_X) step(c) = STOPPING;
         break;
     case STOPPING:
         if (--c.speed < 0) {
             c.speed = 0;
             setDockable(c, true);
-            if (++c.work1 > WAIT_FRAMES) leave(c);
+            if (++waitTime(c) > WAIT_FRAMES) leave(c);
         }
         break;
     default:
@@ -75,7 +77,7 @@ bool touchesShip(const GameObject& c) {
 void dock(GameObject& c) {
     previousWeapon = weapon;
     GameObject& s = ship();
-    s.work0 = s.work1 = s.work2 = 0;
+    shipCharge(s) = shipChargedGlow(s) = shipRelease(s) = 0;
     bombTimer = 0;
     if (c.kind < 0 || c.kind > 3) return;
     weapon = static_cast<int16_t>(c.kind + 1);

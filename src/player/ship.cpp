@@ -30,9 +30,9 @@ void countDown(int32_t& timer) {
 
 void countDownTimers() {
     GameObject& s = ship();
-    countDown(s.work1);
-    if (s.work2 == 1) s.work0 = 0;
-    countDown(s.work2);
+    countDown(shipChargedGlow(s));
+    if (shipRelease(s) == 1) shipCharge(s) = 0;
+    countDown(shipRelease(s));
     countDown(chargeBlock);
     countDown(bombTimer);
     if (--bombEffectTimer < 1) bombEffectTimer = 0;
@@ -47,7 +47,7 @@ void dropLostWeapon() {
 
 void runDeathSequence() {
     GameObject& s = ship();
-    s.work0 = s.work1 = s.work2 = 0;
+    shipCharge(s) = shipChargedGlow(s) = shipRelease(s) = 0;
     chargeBlock = 0;
     ++deathTimer;
     if (deathTimer == 2) playCue(CUE_SHIP_HIT);
@@ -146,12 +146,12 @@ void resetShipForGame() {
 
 void resetShipForStage() {
     GameObject& s = ship();
-    s.work0 = s.work1 = s.work2 = 0;
+    shipCharge(s) = shipChargedGlow(s) = shipRelease(s) = 0;
     s.age = 0;
     s.x = START_X;
     s.y = 0;
-    s.work4 = 0;
-    s.work5 = 1;
+    shipAura(s) = 0;
+    s.work5 = 1;  // read by nothing, but the state hash sees it
 }
 
 void updateWorld() {
@@ -202,7 +202,7 @@ void damagePlayer(int32_t amount) {
         knockOffPart();
         deathTimer = 1;
         hurtTimer = 200;
-        s.work0 = s.work1 = s.work2 = 0;
+        shipCharge(s) = shipChargedGlow(s) = shipRelease(s) = 0;
         bombTimer = 0;
         playCue(CUE_SHIP_HIT);
         spawnExplosion(effectList, s.x, s.y, 1, 70, 0, LARGE_EXPLOSION, 12);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/state.h"
+#include "world/work.h"
 
 #include <cstdint>
 
@@ -37,6 +38,12 @@ inline int32_t freezeTimer = 0;
 ZX_STATE(freezeTimer, perGame);
 inline int32_t lostWeapon = -1;
 ZX_STATE(lostWeapon, perGame);
+
+// What the ship's record keeps in its work registers.
+constexpr Work<&GameObject::work0> shipCharge;       // frames charged; while a stream runs, its frames left
+constexpr Work<&GameObject::work1> shipChargedGlow;  // 10 when the charge completes, fading to 0
+constexpr Work<&GameObject::work2> shipRelease;      // frames left of the charged attack
+constexpr Work<&GameObject::work4> shipAura;         // how near bullets are, 0 to 80, set as it is drawn
 
 // The ship's record at the start of a game and of a stage (the globals around it are registered).
 void resetShipForGame();

@@ -59,7 +59,7 @@ bool launchFromShip(int row, int32_t type, int32_t dx, int32_t dy, int32_t angle
 void launchChargedShot(GameObject& s, int32_t type) {
     if (!launchFromShip(CHARGE_ROW, type, 25, 0, 0)) return;
     gunCooldown[0] = 4;
-    s.work0 = s.work2 = 0;
+    shipCharge(s) = shipRelease(s) = 0;
 }
 
 void releaseCharge(GameObject& s) {
@@ -68,7 +68,7 @@ void releaseCharge(GameObject& s) {
     case WEAPON_ROCKET: launchChargedShot(s, SHOT_ROCKET_CHARGE); break;
     case WEAPON_DRILL: launchChargedShot(s, SHOT_DRILL_CHARGE); break;
     default:
-        s.work0 -= 1;
+        shipCharge(s) -= 1;
         for (const Gun& gun : chargeStreams[weapon])
             fireGun(gun);
         break;
@@ -78,14 +78,14 @@ void releaseCharge(GameObject& s) {
 void charge(GameObject& s) {
     if (chargeBlock != 0) return;
     int32_t full = chargeTime[weapon];
-    bool wasBelow = s.work0 < full;
-    s.work0 += 1;
-    if (s.work0 >= full) {
+    bool wasBelow = shipCharge(s) < full;
+    shipCharge(s) += 1;
+    if (shipCharge(s) >= full) {
         if (wasBelow) {
-            s.work1 = 10;
+            shipChargedGlow(s) = 10;
             playCue(CUE_CHARGED);
         }
-        s.work0 = full;
+        shipCharge(s) = full;
     }
 }
 
@@ -206,10 +206,12 @@ void updateWeapons() {
     }
     startBomb();
     runBomb();
-    if (!fireHeld() && s.work2 == 0 && s.work0 >= chargeTime[weapon]) s.work2 = s.work0 = releaseTime[weapon];
+    if (!fireHeld() && shipRelease(s) == 0 && shipCharge(s) >= chargeTime[weapon]) {
+        shipRelease(s) = shipCharge(s) = releaseTime[weapon];
+    }
     if (weapon != WEAPON_THUNDER) thunderBurstStep = 0;
-    if (s.work2 > 0) releaseCharge(s);
-    if (fireHeld() && s.work2 == 0) normalFire(s);
+    if (shipRelease(s) > 0) releaseCharge(s);
+    if (fireHeld() && shipRelease(s) == 0) normalFire(s);
     thunderBurst();
 }
 

@@ -58,14 +58,14 @@ TEST(BossGameTest, Stage1MidBossAndBossFallToTheShipsGuns) {
         if (stageNumber != 1 || stageEnded != 0) return;
         hurtTimer = 5;
         const int32_t now = stageFrame;
-        if (now == 200) spawnObject(5, bossList, 380 * PX, 0, 512);
-        const GameObject* mid = findBoss(5);
-        const GameObject* second = findBoss(6);
-        const GameObject* body = findBoss(1);
+        if (now == 200) spawnObject(MID_BOSS, bossList, 380 * PX, 0, 512);
+        const GameObject* mid = findBoss(MID_BOSS);
+        const GameObject* second = findBoss(MID_BOSS_SECOND_FORM);
+        const GameObject* body = findBoss(BOSS_BODY);
         if (second != nullptr && f.secondFormAt == 0) f.secondFormAt = now;
-        if (findBoss(12) != nullptr && f.wreckAt == 0) {
+        if (findBoss(RECEDING_WRECK) != nullptr && f.wreckAt == 0) {
             f.wreckAt = now;
-            spawnObject(1, bossList, -158 * PX, 496 * PX, 512);
+            spawnObject(BOSS_BODY, bossList, -158 * PX, 496 * PX, 512);
             f.bodyAt = now;
             f.scoreAtBody = score;
         }
@@ -74,7 +74,7 @@ TEST(BossGameTest, Stage1MidBossAndBossFallToTheShipsGuns) {
             f.firstHpShown = bossHpShown;
         }
         if (body != nullptr && body->partImage[2] == 1 && f.brokenAt == 0) f.brokenAt = now;
-        f.podSeen = f.podSeen || findBoss(9) != nullptr;
+        f.podSeen = f.podSeen || findBoss(stage1::POD) != nullptr;
         if (stagePhase == PHASE_OVER && f.overAt == 0) {
             f.overAt = now;
             f.scoreAtOver = score;

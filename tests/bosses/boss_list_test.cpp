@@ -6,9 +6,9 @@ namespace {
 
 using BossListTest = BossTest;
 
-// A boss-list object with no behaviour in stage 1 (kind 2), made live by hand.
+// A boss-list object with no behaviour in stage 1 (stage 2's free front pod), made live by hand.
 GameObject& liveDummy(int32_t x, int32_t y, int32_t hp) {
-    GameObject* o = spawnObject(2, bossList, x * PX, y * PX, 512);
+    GameObject* o = spawnObject(stage2::FREE_FRONT_POD, bossList, x * PX, y * PX, 512);
     o->state = STATE_ACTIVE;
     o->scale = 100;
     o->hp = hp;
@@ -55,12 +55,12 @@ TEST_F(BossListTest, StagePhaseFollowsTheBodyAndNotTheMidBoss) {
     frame();
     EXPECT_EQ(stagePhase, PHASE_OVER);
     // Nothing new appears once the stage is over; bullets still can.
-    EXPECT_EQ(spawnObject(9, bossList, 0, 0, 512), nullptr);
+    EXPECT_EQ(spawnObject(stage1::POD, bossList, 0, 0, 512), nullptr);
 }
 
 TEST_F(BossListTest, ChildOfADyingParentGoesOnTheNextPass) {
     GameObject& parent = liveDummy(100, 0, 500);
-    GameObject* child = spawnObject(2, bossList, 0, 0, 512);
+    GameObject* child = spawnObject(stage2::FREE_FRONT_POD, bossList, 0, 0, 512);
     child->parent = &parent;
     frame();
     ASSERT_EQ(child->state, STATE_NEW);
@@ -74,7 +74,7 @@ TEST_F(BossListTest, ChildOfADyingParentGoesOnTheNextPass) {
 
 TEST_F(BossListTest, ChildOfARemovedParentGoesToo) {
     GameObject& parent = liveDummy(100, 0, 500);
-    GameObject* child = spawnObject(2, bossList, 0, 0, 512);
+    GameObject* child = spawnObject(stage2::FREE_FRONT_POD, bossList, 0, 0, 512);
     child->parent = &parent;
     parent.state = STATE_FINISHED;
     frame();  // the parent is removed; its child now points at the removed record
@@ -169,7 +169,7 @@ TEST_F(BossListTest, Stage1BossXIsPublishedOnlyForTheStage1Body) {
 TEST_F(BossListTest, MidBossHoldsTheTimelineAndLiftsTheEasyFireBan) {
     difficulty = EASY;
     easyFireBan = 1;
-    EXPECT_EQ(fireBullet(enemyBulletList, 0, 0, 10, 512, 1, 0), nullptr);
+    EXPECT_EQ(fireBullet(enemyBulletList, 0, 0, 10, 512, NEEDLE, 0), nullptr);
     GameObject& m = spawn(MID_BOSS, 380, 0, 512);
     frame();
     EXPECT_EQ(easyFireBan, 0);
@@ -178,7 +178,7 @@ TEST_F(BossListTest, MidBossHoldsTheTimelineAndLiftsTheEasyFireBan) {
     m.hp = 6000;
     timelineHold = 0;
     frame();
-    EXPECT_EQ(m.kind, 6);
+    EXPECT_EQ(m.kind, MID_BOSS_SECOND_FORM);
     timelineHold = 0;
     frame();
     EXPECT_EQ(timelineHold, 20);
@@ -195,10 +195,10 @@ TEST_F(BossListTest, BodyLiftsTheEasyFireBan) {
 using BossPartTest = BossTest;
 
 TEST_F(BossPartTest, AttachmentsFollowTheirParentAndGoWhenItStartsDying) {
-    stageNumber = 4;  // kind 4 is a plain mount there
+    stageNumber = 4;  // its lower battleship mount is a plain mount
     GameObject& body = liveDummy(100, 50, 500);
     body.angle = 512;
-    GameObject* mount = spawnAttachedAny(4, bossPartList, 10, 0, 512, &body);
+    GameObject* mount = spawnAttachedAny(stage4::BATTLESHIP_LOWER_MOUNT, bossPartList, 10, 0, 512, &body);
     frames(2);
     EXPECT_EQ(mount->state, STATE_ACTIVE);
     EXPECT_EQ(mount->x, rotateOffsetX(body.x, 10, 0, 512));

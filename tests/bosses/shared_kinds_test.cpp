@@ -141,7 +141,7 @@ TEST_F(SharedKindTest, GunshipFiresParallelPairsFromItsGunsAndAnEightWaySpread) 
             EXPECT_EQ(added[0]->auxX, g.x - 86 * PX);
             EXPECT_EQ(added[1]->auxX, g.x + 86 * PX);
             for (int j = 0; j < 2; ++j) {
-                EXPECT_EQ(added[j]->kind, 26);
+                EXPECT_EQ(added[j]->kind, GREEN_NEEDLE);
                 EXPECT_EQ(added[j]->baseAngle, aim);
                 EXPECT_EQ(added[j]->auxY, g.y - 16 * PX);
             }
@@ -151,7 +151,7 @@ TEST_F(SharedKindTest, GunshipFiresParallelPairsFromItsGunsAndAnEightWaySpread) 
         if (k < added.size()) {
             ASSERT_EQ(added.size() - k, 8u);
             for (int j = 0; j < 8; ++j) {
-                EXPECT_EQ(added[k + j]->kind, 12);
+                EXPECT_EQ(added[k + j]->kind, DART);
                 EXPECT_EQ(added[k + j]->baseAngle, 64 + 128 * j);
                 EXPECT_EQ(added[k + j]->auxY, g.y - 19 * PX);
             }
@@ -176,7 +176,7 @@ TEST_F(SharedKindTest, GunshipSweepsItsGunsMirrorWiseDownward) {
         std::vector<GameObject*> all = objects(enemyBulletList);
         for (size_t k = before; k < all.size(); ++k) {
             const GameObject& s = *all[k];
-            EXPECT_EQ(s.kind, 26);
+            EXPECT_EQ(s.kind, GREEN_NEEDLE);
             EXPECT_EQ(s.work3, 20);
             if (s.auxY == g.y + 40 * PX) {
                 ++fans;

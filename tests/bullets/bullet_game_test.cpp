@@ -25,9 +25,11 @@ TEST(BulletGameTest, ShipFeelsANearBulletAndTakesAHit) {
     int32_t hpAfterHit = -1;
     headless::setFrameHook([&](int) {
         const GameObject& s = ship();
-        if (stageFrame == 200) fireBulletFlatWide(enemyBulletList, s.x + 40 * ONE_PIXEL, s.y, 0, 512, 1, 1);
-        if (stageFrame == 201) proximity = s.work4;
-        if (stageFrame == 210) fireBulletFlatWide(enemyBulletList, s.x, s.y, 0, 512, 1, 1);
+        if (stageFrame == 200) {
+            fireBulletFlatWide(enemyBulletList, s.x + 40 * ONE_PIXEL, s.y, 0, 512, NEEDLE, 1);
+        }
+        if (stageFrame == 201) proximity = shipAura(s);
+        if (stageFrame == 210) fireBulletFlatWide(enemyBulletList, s.x, s.y, 0, 512, NEEDLE, 1);
         if (stageFrame == 211) hpAfterHit = s.hp;
     });
     headless::closeWindowAtFrame(400);

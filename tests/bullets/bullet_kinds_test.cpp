@@ -15,10 +15,18 @@ TEST_F(BulletKindTest, FirstUpdateTakesTheKindsRow) {
         int32_t stage, kind, hitW, hitH, hp, scale, animSteps, piercing, cue;
     };
     const Case cases[] = {
-        {1, 1, 3, 3, 8, 0, 0, 0, 3},      {1, 3, 5, 5, 8, 8, 8, 0, 3},     {1, 5, 5, 5, 10, 0, 0, 0, 13},
-        {1, 14, 3, 3, 8, 8, 7, 0, 3},     {1, 15, 40, 4, 10, 23, 8, 0, 3}, {4, 22, 30, 30, 10, 0, 0, 1, 11},
-        {1, 23, 3, 3, 8, 9, 9, 1, 0},     {1, 32, 5, 5, 4, 8, 8, 0, 3},    {1, 35, 12, 12, 8, 0, 0, 0, 4},
-        {6, 37, 4, 4, 6, 0, 0, 0, 13},    {1, 51, 30, 30, 0, 0, 0, 1, 0},  {2, 18, 14, 14, 10, 15, 15, 1, 0},
+        {1, NEEDLE, 3, 3, 8, 0, 0, 0, CUE_ENEMY_SHOT},
+        {1, BIG_ORB, 5, 5, 8, 8, 8, 0, CUE_ENEMY_SHOT},
+        {1, HEAVY_BOLT, 5, 5, 10, 0, 0, 0, CUE_ENEMY_GUN},
+        {1, SIDEWAYS_PELLET, 3, 3, 8, 8, 7, 0, CUE_ENEMY_SHOT},
+        {1, stage1::LONG_BEAM_BOLT, 40, 4, 10, 23, 8, 0, CUE_ENEMY_SHOT},
+        {4, stage4::WIDE_WAVE, 30, 30, 10, 0, 0, 1, CUE_BOSS_LASER},
+        {1, TRAIL_PUFF, 3, 3, 8, 9, 9, 1, 0},
+        {1, BLUE_BIG_ORB, 5, 5, 4, 8, 8, 0, CUE_ENEMY_SHOT},
+        {1, stage1::SPINNING_BLADE, 12, 12, 8, 0, 0, 0, CUE_HEAVY_SHOT},
+        {6, stage6::AIMED_SHOT, 4, 4, 6, 0, 0, 0, CUE_ENEMY_GUN},
+        {1, BEAM_GUIDE, 30, 30, 0, 0, 0, 1, 0},
+        {2, stage2::HOMING_PUFF, 14, 14, 10, 15, 15, 1, 0},
     };
     for (const Case& c : cases) {
         stageNumber = c.stage;
@@ -41,8 +49,9 @@ TEST_F(BulletKindTest, FirstUpdateTakesTheKindsRow) {
 }
 
 TEST_F(BulletKindTest, KindsWithoutABehaviourStayAsCreated) {
-    // Kind 6 everywhere, kind 15 in stage 2, and kinds whose program is not there.
-    for (auto [stage, kind] : {std::pair{1, 6}, {2, 15}, {1, 18}, {1, 36}, {1, 60}}) {
+    // The anchored orb everywhere, and numbers that name no kind with a program in the stage.
+    const int32_t anchored = ANCHORED_ORB;
+    for (auto [stage, kind] : {std::pair{1, anchored}, {2, 15}, {1, 18}, {1, 36}, {1, 60}}) {
         stageNumber = stage;
         GameObject* b = fire(kind, 100, 20, 40, 300);
         for (int i = 0; i < 5; ++i) bulletManager();
@@ -79,8 +88,10 @@ TEST_F(BulletKindTest, BrakingKindsReaimAsTheirTwin) {
     struct Case {
         int32_t kind, requested, framesToTurn, twin;
     };
-    // Kind 4 brakes from 60 by 3; kinds 33 and 47 from the requested speed.
-    for (const Case& c : {Case{4, 20, 20, 7}, Case{33, 9, 3, 34}, Case{47, 10, 4, 48}}) {
+    // The plain reaiming orb brakes from 60 by 3; the blue and the small one from the requested speed.
+    for (const Case& c : {Case{REAIMING_ORB, 20, 20, REAIMED_ORB},
+                          Case{BLUE_REAIMING_ORB, 9, 3, BLUE_REAIMED_ORB},
+                          Case{SMALL_REAIMING_ORB, 10, 4, SMALL_REAIMED_ORB}}) {
         GameObject* b = fire(c.kind, 100, 100, c.requested, 0);
         for (int i = 0; i < c.framesToTurn - 1; ++i) bulletManager();
         EXPECT_EQ(b->kind, c.kind);

@@ -17,14 +17,15 @@ TEST_F(BulletListTest, ClearingEventsCancelAllButTheLaserKindsAndTheBeamBlock) {
         int32_t kind;
         bool cancelled;
     };
-    const Case cases[] = {{1, true}, {9, false}, {10, false}, {11, true}, {50, false}, {51, true}, {6, true}};
+    const Case cases[] = {{NEEDLE, true},      {LASER_EMITTER, false}, {LASER_GUIDE, false}, {LASER, true},
+                          {BEAM_BLOCK, false}, {BEAM_GUIDE, true},     {ANCHORED_ORB, true}};
     GameObject holder;  // the laser emitter rides on a parent
     holder.state = STATE_ACTIVE;
     for (int event = 0; event < 2; ++event) {
         std::vector<std::pair<GameObject*, bool>> bullets;
         for (const Case& c : cases) {
             GameObject* b = fire(c.kind, 100, 0);
-            if (c.kind == 9) b->parent = &holder;
+            if (c.kind == LASER_EMITTER) b->parent = &holder;
             bullets.emplace_back(b, c.cancelled);
         }
         if (event == 0) {
@@ -93,8 +94,10 @@ TEST_F(BulletListTest, SomeKindsFadeWithTheirRotatedSprite) {
     struct Case {
         int32_t stage, kind, drawOffset;
     };
-    // Kind 15 in stage 1 is drawn unrotated while it flies, rotated while it fades.
-    for (const Case& c : {Case{1, 15, 0}, Case{6, 15, 0}, Case{2, 22, 0}, Case{3, 15, 15}, Case{1, 1, 15}}) {
+    // Stage 1's long-beam bolt is drawn unrotated while it flies, rotated while it fades.
+    for (const Case& c : {Case{1, stage1::LONG_BEAM_BOLT, 0}, Case{6, stage6::SWINGING_CHARGE, 0},
+                          Case{2, stage2::GROWING_WAVE_BAR, 0}, Case{3, stage3::DOUBLE_RAMP_ORB, 15},
+                          Case{1, NEEDLE, 15}}) {
         stageNumber = c.stage;
         GameObject* b = fire(c.kind, 0, 0);
         bulletCancelTimer = 1;
@@ -274,7 +277,7 @@ TEST_F(BulletListTest, ShipTestLowersNearestBulletDist) {
 
 TEST_F(BulletListTest, MuzzleFlashCountsDown) {
     difficulty = NORMAL;  // on EASY the shell breaks up at once
-    GameObject* b = fireBulletFlatWide(enemyBulletList, 0, 0, 0, 512, 8, 0);
+    GameObject* b = fireBulletFlatWide(enemyBulletList, 0, 0, 0, 512, HEAVY_SHELL, 0);
     ASSERT_EQ(b->flashTimer, 6);
     for (int i = 0; i < 7; ++i) bulletManager();
     EXPECT_EQ(b->flashTimer, 0);

@@ -78,7 +78,7 @@ TEST_F(BulletProgramTest, HeavyShellShedsEightOpeningPairsWhileItSlows) {
 TEST_F(BulletProgramTest, LaserEmitterRidesItsParentAndFiresGuideWarningLaser) {
     ceaseFireTimer = 50;  // the laser's segments ignore it
     GameObject& parent = holder(200, -40, 512);
-    GameObject* emitter = fireBulletFrom(enemyBulletList, -118, 9, 0, 512, 9, &parent);
+    GameObject* emitter = fireBulletFrom(enemyBulletList, -118, 9, 0, 512, LASER_EMITTER, &parent);
     std::vector<int32_t> created;
     for (int pass = 1; pass <= 60; ++pass) {
         parent.y += ONE_PIXEL;
@@ -101,7 +101,7 @@ TEST_F(BulletProgramTest, LaserEmitterRidesItsParentAndFiresGuideWarningLaser) {
 
 TEST_F(BulletProgramTest, LaserEmitterEndsWithItsParentAndTheLaserFliesOn) {
     GameObject& parent = holder(200, 0, 512);
-    GameObject* emitter = fireBulletFrom(enemyBulletList, -20, 0, 0, 512, 9, &parent);
+    GameObject* emitter = fireBulletFrom(enemyBulletList, -20, 0, 0, 512, LASER_EMITTER, &parent);
     passes(44);
     ASSERT_EQ(nodesOf(enemyBulletList, LASER).size(), 4u);
     parent.state = STATE_DYING;

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(ExplosionTest, SinglePieceSitsAtTheCentreAfterFourFrames) {
-    spawnExplosion(effectList, 10 * PX, 20 * PX, 1, 70, 5, 0, 0);
+    spawnExplosion(effectList, 10 * PX, 20 * PX, 1, 70, 5, MEDIUM_EXPLOSION, 0);
     auto pieces = nodesOf(effectList);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0]->x, 10 * PX);
@@ -38,13 +38,13 @@ TEST_F(ExplosionTest, SinglePieceSitsAtTheCentreAfterFourFrames) {
 }
 
 TEST_F(ExplosionTest, RingOfEightPlacesEvenPiecesAtQuarterTurnsWithGrowingDelays) {
-    spawnExplosion(effectList, 0, 0, 8, 30, 3, 2, 0);
+    spawnExplosion(effectList, 0, 0, 8, 30, 3, LARGE_EXPLOSION, 0);
     auto pieces = nodesOf(effectList);
     ASSERT_EQ(pieces.size(), 4u);
     const int32_t around[4] = {384, 640, 896, 128};
     const int32_t timers[4] = {4, 10, 16, 22};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(pieces[i]->kind, 2);
+        EXPECT_EQ(pieces[i]->kind, LARGE_EXPLOSION);
         EXPECT_EQ(pieces[i]->x, cosTable[around[i]] * 30 * 4) << i;
         EXPECT_EQ(pieces[i]->y, sinTable[around[i]] * 30 * 4) << i;
         EXPECT_EQ(pieces[i]->angle, (around[i] + 896) % 1024) << i;  // o + 256
@@ -55,7 +55,10 @@ TEST_F(ExplosionTest, RingOfEightPlacesEvenPiecesAtQuarterTurnsWithGrowingDelays
 TEST_F(ExplosionTest, SparkEmittersDrawTimerThenAngleAndPickTheirKindByType) {
     struct Case {
         int32_t type, emitter;
-    } cases[] = {{0, 101}, {2, 101}, {8, 102}, {9, 103}};
+    } cases[] = {{MEDIUM_EXPLOSION, SMALL_SPARKER},
+                 {LARGE_EXPLOSION, SMALL_SPARKER},
+                 {BOSS_EXPLOSION, PLAIN_SPARKER},
+                 {PLAIN_EXPLOSION, TINY_SPARKER}};
     for (const Case& c : cases) {
         effectList.clear();
         srand(7);
@@ -81,14 +84,14 @@ TEST_F(ExplosionTest, SparkEmittersDrawTimerThenAngleAndPickTheirKindByType) {
 }
 
 TEST_F(ExplosionTest, NoEmittersWithoutRadiusOrSparks) {
-    spawnExplosion(effectList, 0, 0, 1, 0, 0, 0, 4);
-    spawnExplosion(effectList, 0, 0, 1, 40, 0, 0, 0);
+    spawnExplosion(effectList, 0, 0, 1, 0, 0, MEDIUM_EXPLOSION, 4);
+    spawnExplosion(effectList, 0, 0, 1, 40, 0, MEDIUM_EXPLOSION, 0);
     EXPECT_EQ(countNodes(effectList), 2);
     EXPECT_EQ(randState, 1u);  // nothing drawn
 }
 
 TEST_F(ExplosionTest, MediumExplosionLastsFortyFrames) {
-    spawnHitFlash(effectList, 0, 0, 0);
+    spawnHitFlash(effectList, 0, 0, MEDIUM_EXPLOSION);
     for (int f = 1; f < 40; ++f) effectManager();
     ASSERT_EQ(countNodes(effectList), 1);
     EXPECT_EQ(effectList.first->animFrame, 9);
@@ -98,7 +101,7 @@ TEST_F(ExplosionTest, MediumExplosionLastsFortyFrames) {
 }
 
 TEST_F(ExplosionTest, DelayedPieceWaitsThenStartsLoud) {
-    spawnExplosion(effectList, 0, 0, 1, 0, 0, 2, 0);
+    spawnExplosion(effectList, 0, 0, 1, 0, 0, LARGE_EXPLOSION, 0);
     for (int f = 0; f < 4; ++f) {
         effectManager();
         EXPECT_EQ(effectList.first->state, STATE_NEW);
@@ -112,7 +115,7 @@ TEST_F(ExplosionTest, DelayedPieceWaitsThenStartsLoud) {
 }
 
 TEST_F(ExplosionTest, EmitterLeavesAFlashEveryEightFramesAndSlows) {
-    GameObject* e = spawnEffect(effectList, 0, 0, 10, 0, 102);
+    GameObject* e = spawnEffect(effectList, 0, 0, 10, 0, PLAIN_SPARKER);
     auto flashes = [] { return countNodes(effectList, PLAIN_EXPLOSION); };
     for (int f = 1; f <= 7; ++f) effectManager();
     EXPECT_EQ(flashes(), 0);
@@ -124,7 +127,8 @@ TEST_F(ExplosionTest, EmitterLeavesAFlashEveryEightFramesAndSlows) {
     EXPECT_EQ(e->speed, 2);     // one slower per step, never below 2
     EXPECT_EQ(effectList.first, e);
     effectManager();
-    for (GameObject* p : nodesOf(effectList)) EXPECT_NE(p->kind, 102);  // nine steps: gone after 18 frames
+    // Nine steps: gone after 18 frames.
+    for (GameObject* p : nodesOf(effectList)) EXPECT_NE(p->kind, PLAIN_SPARKER);
 }
 
 TEST_F(ExplosionTest, UnknownKindEndsAfterOneStep) {
@@ -139,7 +143,7 @@ TEST_F(ExplosionTest, SparksFlyOutLeftward) {
     auto sparks = nodesOf(effectList);
     ASSERT_EQ(sparks.size(), 4u);
     for (GameObject* s : sparks) {
-        EXPECT_EQ(s->kind, 3);
+        EXPECT_EQ(s->kind, SPARK);
         EXPECT_GE(s->angle, 300);
         EXPECT_LT(s->angle, 900);
         EXPECT_GE(s->speed, 4);
@@ -149,7 +153,7 @@ TEST_F(ExplosionTest, SparksFlyOutLeftward) {
 }
 
 TEST_F(ExplosionTest, SmokePuffDriftsLeftAndFades) {
-    GameObject* d = spawnDebris(debrisList, 0, 0, 1, 0, 1, 0);
+    GameObject* d = spawnDebris(debrisList, 0, 0, 1, 0, SMOKE_PUFF, 0);
     ASSERT_NE(d, nullptr);
     debrisManager();
     EXPECT_EQ(d->state, STATE_ACTIVE);
@@ -165,7 +169,7 @@ TEST_F(ExplosionTest, SmokePuffDriftsLeftAndFades) {
 }
 
 TEST_F(ExplosionTest, BlastRingGrowsAndEndsAfterFrameFifty) {
-    GameObject* d = spawnDebris(debrisList, 0, 0, 0, 0, 2, 0);
+    GameObject* d = spawnDebris(debrisList, 0, 0, 0, 0, BLAST_RING, 0);
     ASSERT_NE(d, nullptr);
     struct Cell {
         int32_t frame, cell;

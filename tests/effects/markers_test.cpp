@@ -64,7 +64,11 @@ TEST_F(MarkerTest, PopupLives61FramesAndFadesThroughThreeColours) {
 TEST_F(MarkerTest, SignsBlinkAnimateAndExpire) {
     struct Case {
         int32_t value, width, height, frames;
-    } cases[] = {{1, 30, 32, 150}, {3, 30, 32, 150}, {4, 72, 32, 150}, {9, 57, 17, 60}, {6, 0, 0, 150}};
+    } cases[] = {{PILOT_PORTRAIT, 30, 32, 150},
+                 {OPERATOR_PORTRAIT, 30, 32, 150},
+                 {NAME_PLATE, 72, 32, 150},
+                 {BLINKING_ARROW, 57, 17, 60},
+                 {ESCAPED_MESSAGE, 0, 0, 150}};
     for (const Case& c : cases) {
         signList.clear();
         Marker& m = *spawnSign(0, 0, c.value);
@@ -104,9 +108,9 @@ TEST_F(MarkerTest, SignsBlinkAnimateAndExpire) {
     }
 }
 
-TEST_F(MarkerTest, StageFourSevenTurnsOverAfter70Frames) {
+TEST_F(MarkerTest, StageFourBossAheadMessageTurnsOverAfter70Frames) {
     stageNumber = 4;
-    Marker& m = *spawnSign(0, 0, 7);
+    Marker& m = *spawnSign(0, 0, BOSS_AHEAD_MESSAGE);
     for (int i = 0; i < 70; ++i) signManager();
     EXPECT_EQ(m.cell, 0);
     signManager();

@@ -100,7 +100,7 @@ TEST_F(EnemyListTest, DyingFighterBurstsTwiceThenGoes) {
     destroyEnemy(e, popupList);
     frames(1);
     EXPECT_EQ(count(effectList), 3);  // one piece and two emitters
-    EXPECT_EQ(effectList.first->kind, 0);
+    EXPECT_EQ(effectList.first->kind, MEDIUM_EXPLOSION);
     frames(1);
     EXPECT_EQ(count(effectList), 6);
     EXPECT_EQ(count(enemyList), 0);
@@ -116,7 +116,7 @@ TEST_F(EnemyListTest, StageEndForcesEveryLiveEnemyToDieWithoutScore) {
         frames(2);
         GameObject& fresh = spawn(TURNING_FIGHTER, 100, 50, 512);
         stageNumber = 5;
-        GameObject& inert = spawn(13, 100, -50, 512);  // no kind 13 in stage 5
+        GameObject& inert = spawn(stage1::HOMING_CRAFT, 100, -50, 512);  // no such kind in stage 5
         if (round == 0) {
             stagePhase = PHASE_OVER;
         } else {
@@ -212,7 +212,7 @@ TEST_F(EnemyListTest, LeavingByMoreThanTheMarginRemovesOneFrameLate) {
 TEST_F(EnemyListTest, WideMarginsLetEnemiesWanderAndReturn) {
     stageNumber = 4;
     GameObject& far = body(2000, 0, 20);
-    far.kind = 27;
+    far.kind = stage4::LOWER_WARSHIP;
     frames(2);
     EXPECT_EQ(count(enemyList), 1);
     EXPECT_EQ(far.state, STATE_ACTIVE);
@@ -221,15 +221,29 @@ TEST_F(EnemyListTest, WideMarginsLetEnemiesWanderAndReturn) {
 TEST_F(EnemyListTest, MarginsByKindAndStage) {
     struct Case {
         int32_t kind, stage, margin;
-    } cases[] = {{5, 1, 120},  {13, 1, 240}, {13, 2, 120},  {19, 6, 320}, {19, 3, 120}, {25, 6, 320},
-                 {25, 3, 120}, {26, 2, 320}, {27, 4, 9000}, {27, 3, 120}, {28, 4, 9000}, {31, 5, 320},
-                 {0, 1, 120},  {34, 1, 120}, {-1, 1, 120},  {5, 0, 120},  {5, 7, 120}};
+    } cases[] = {{WEAVING_FIGHTER, 1, 120},
+                 {stage1::HOMING_CRAFT, 1, 240},
+                 {stage2::LOOPING_FIGHTER, 2, 120},
+                 {stage6::CHARGER, 6, 320},
+                 {stage3::SWOOP_STREAM, 3, 120},
+                 {stage6::MID_BOSS_CRAFT, 6, 320},
+                 {stage3::LAUNCHED_MISSILE, 3, 120},
+                 {stage6::MID_BOSS_CRAFT_SECOND_FORM, 2, 320},
+                 {stage4::LOWER_WARSHIP, 4, 9000},
+                 {stage3::DROPPING_BOMB, 3, 120},
+                 {stage4::UPPER_WARSHIP, 4, 9000},
+                 {ROTATING_FORTRESS, 5, 320},
+                 {0, 1, 120},
+                 {ENEMY_KIND_COUNT, 1, 120},
+                 {-1, 1, 120},
+                 {WEAVING_FIGHTER, 0, 120},
+                 {WEAVING_FIGHTER, 7, 120}};
     for (const Case& c : cases) EXPECT_EQ(enemyMargin(c.kind, c.stage), c.margin) << c.kind << "/" << c.stage;
 }
 
 TEST_F(EnemyListTest, KindWithoutBehaviourInTheStageStaysInert) {
     stageNumber = 5;
-    GameObject& e = spawn(13, -240, 0, 512);  // no kind 13 in stage 5; on the ship
+    GameObject& e = spawn(stage1::HOMING_CRAFT, -240, 0, 512);  // no such kind in stage 5; on the ship
     frames(3);
     EXPECT_EQ(e.state, STATE_NEW);
     EXPECT_EQ(e.x, -240 * PX);

@@ -53,7 +53,7 @@ TEST_F(FighterTest, WeaverSlowsFiresAndNeverFiresAgainPastSixty) {
     EXPECT_GT(e.frame, breakFrame + firePeriodA(38));  // a fire frame passed after the break
     auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 2u);
-    EXPECT_EQ(shots[0]->kind, 30);
+    EXPECT_EQ(shots[0]->kind, BLUE_NEEDLE);
     EXPECT_EQ(shots[0]->work3, 30);
 }
 
@@ -106,7 +106,7 @@ TEST_F(FighterTest, HeavyFighterTurnsToTheShipThenDashes) {
     passUntil(e, [&](GameObject& f) { return f.frame == period; });
     auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots[0]->kind, 27);
+    EXPECT_EQ(shots[0]->kind, GREEN_BOLT);
     EXPECT_EQ(shots[0]->angle, e.angle);
     EXPECT_EQ(shots[0]->x, rotateOffsetX(e.x, -14, 0, e.angle));
     EXPECT_EQ(shots[0]->y, rotateOffsetY(e.y, -14, 0, e.angle));
@@ -139,7 +139,7 @@ TEST_F(FighterTest, TurningFighterBendsAwayFromItsHalf) {
         ASSERT_EQ(e.state, STATE_ACTIVE);
         frames(8);
         EXPECT_EQ(e.baseAngle, c.heading);
-        for (GameObject* b : objects(enemyBulletList)) EXPECT_EQ(b->kind, 30);
+        for (GameObject* b : objects(enemyBulletList)) EXPECT_EQ(b->kind, BLUE_NEEDLE);
     }
     GameObject& level = spawn(TURNING_FIGHTER, 300, 0, 512);
     frames(1);
@@ -209,7 +209,7 @@ TEST_F(FighterTest, FadingFighterShootsOnlyWhileItFadesIn) {
     e.hitHalfW = e.hitHalfH = 14;
     auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots[0]->kind, 36);
+    EXPECT_EQ(shots[0]->kind, stage6::DELAYED_SHOT);
     EXPECT_EQ(shots[0]->angle, 640 - r1 % 256);
     EXPECT_EQ(shots[0]->work3, 6 + r2 % 4);
     EXPECT_EQ(shots[0]->x, e.x);
@@ -224,8 +224,8 @@ TEST_F(FighterTest, FadingFighterShootsOnlyWhileItFadesIn) {
     destroyEnemy(e, popupList);
     effectList.clear();
     frames(1);
-    EXPECT_EQ(effectList.first->kind, 9);
-    EXPECT_EQ(effectList.last->kind, 103);
+    EXPECT_EQ(effectList.first->kind, PLAIN_EXPLOSION);
+    EXPECT_EQ(effectList.last->kind, TINY_SPARKER);
 }
 
 TEST_F(FighterTest, SwooperLevelsOutExactlyAtLeft) {
@@ -248,7 +248,7 @@ TEST_F(FighterTest, SwooperLevelsOutExactlyAtLeft) {
 TEST_F(FighterTest, ClimberAndDiverHoldTheirFinalHeading) {
     struct Case {
         int32_t kind, start, final;
-    } cases[] = {{20, 768, 640}, {21, 256, 384}};
+    } cases[] = {{CLIMBING_FIGHTER, 768, 640}, {DIVING_FIGHTER, 256, 384}};
     for (const Case& c : cases) {
         enemyList.clear();
         GameObject& e = spawn(c.kind, 300, 0, 0);

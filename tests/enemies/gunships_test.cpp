@@ -74,7 +74,7 @@ TEST_F(GunshipTest, TurretGunshipClosesInBacksOffAndBreaksAway) {
     // Closing in: held far off, it fires every B(32) frames from the muzzle along the gun.
     auto check = [&](const std::vector<GameObject*>& shots, int32_t period) {
         for (GameObject* b : shots) {
-            EXPECT_EQ(b->kind, 5);
+            EXPECT_EQ(b->kind, HEAVY_BOLT);
             EXPECT_EQ(b->work3, 40);
             EXPECT_EQ(b->angle, e.partAngle[0]);
             EXPECT_EQ(b->x, muzzleX(e, 60));
@@ -123,8 +123,9 @@ TEST_F(GunshipTest, TurretGunshipsHoldFireInStageOneOnEasyOnly) {
         int32_t kind, stage, difficulty;
         bool fires;
     } cases[] = {
-        {1, 1, EASY, false}, {4, 1, EASY, false}, {1, 2, EASY, true},
-        {4, 2, EASY, true},  {1, 1, NORMAL, true}, {4, 1, NORMAL, true},
+        {TURRET_GUNSHIP, 1, EASY, false},   {SWEEPING_GUNSHIP, 1, EASY, false},
+        {TURRET_GUNSHIP, 2, EASY, true},    {SWEEPING_GUNSHIP, 2, EASY, true},
+        {TURRET_GUNSHIP, 1, NORMAL, true},  {SWEEPING_GUNSHIP, 1, NORMAL, true},
     };
     for (const Case& c : cases) {
         enemyList.clear();
@@ -230,7 +231,7 @@ TEST_F(GunshipTest, LightTurretShipStopsHoldsStationFiringBurstsAndLeaves) {
             ++bursts;
             int32_t beat = e.frame % firePeriodB(18);
             EXPECT_TRUE(beat == 2 || beat == 4 || beat == 6) << beat;
-            EXPECT_EQ(b->kind, 1);
+            EXPECT_EQ(b->kind, NEEDLE);
             EXPECT_EQ(b->work3, 29);
             EXPECT_EQ(b->x, muzzleX(e, 50));
             EXPECT_EQ(b->y, muzzleY(e, 50));
@@ -376,7 +377,11 @@ TEST_F(GunshipTest, RaiderCalledOffInAPauseSitsItOutFirst) {
 TEST_F(GunshipTest, RaidersNeverFireOnEasyButStillDropMissiles) {
     struct Case {
         int32_t kind, stage, difficulty;
-    } cases[] = {{8, 1, EASY}, {8, 3, EASY}, {11, 2, EASY}, {8, 1, SUPER_HARD}, {11, 1, SUPER_HARD}};
+    } cases[] = {{RAIDER, 1, EASY},
+               {RAIDER, 3, EASY},
+               {BRAKING_RAIDER, 2, EASY},
+               {RAIDER, 1, SUPER_HARD},
+               {BRAKING_RAIDER, 1, SUPER_HARD}};
     for (const Case& c : cases) {
         enemyList.clear();
         bossList.clear();
@@ -393,13 +398,13 @@ TEST_F(GunshipTest, RaidersNeverFireOnEasyButStillDropMissiles) {
             if (bossList.last != lastDrop) {
                 ++drops;
                 GameObject* m = bossList.last;
-                EXPECT_EQ(m->kind, 7);
+                EXPECT_EQ(m->kind, DROPPED_MISSILE);
                 EXPECT_EQ(m->x, e.x - 30 * PX);
                 EXPECT_EQ(m->y, e.y);
                 EXPECT_EQ(m->angle, 0);
                 EXPECT_EQ(e.frame % 8, 0);
                 int32_t t = e.frame % firePeriodA(240);
-                EXPECT_TRUE(c.kind == 8 ? t > 40 : t < 200) << t;
+                EXPECT_TRUE(c.kind == RAIDER ? t > 40 : t < 200) << t;
             }
             if (c.difficulty == EASY) {
                 EXPECT_TRUE(shots.empty());
@@ -410,7 +415,7 @@ TEST_F(GunshipTest, RaidersNeverFireOnEasyButStillDropMissiles) {
             EXPECT_EQ(shots[0]->x, rotateOffsetX(e.x, -35, -22, 512));
             EXPECT_EQ(shots[0]->y, rotateOffsetY(e.y, -35, -22, 512));
             EXPECT_EQ(shots[1]->y, rotateOffsetY(e.y, -35, 22, 512));
-            EXPECT_EQ(shots[1]->kind, 31);
+            EXPECT_EQ(shots[1]->kind, BLUE_BOLT);
             EXPECT_EQ(shots[1]->angle, 512);
         }
         EXPECT_GT(drops, 0);
@@ -466,7 +471,7 @@ TEST_F(GunshipTest, HeavyRaiderFiresFansOnSixVolleysOfElevenAndHoldsItsLane) {
         int32_t headings[] = {448, 480, 512, 544, 576};
         int32_t speeds[] = {30, 31, 32, 31, 30};
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(shots[i]->kind, 2);
+            EXPECT_EQ(shots[i]->kind, BOLT);
             EXPECT_EQ(shots[i]->angle, headings[i]);
             EXPECT_EQ(shots[i]->work3, speeds[i]);
         }
@@ -486,7 +491,7 @@ TEST_F(GunshipTest, HeavyRaiderStaysUntilFrame800) {
     effectList.clear();
     frames(1);
     EXPECT_EQ(count(effectList), 7);  // burst (100, 2, 6)
-    EXPECT_EQ(effectList.first->kind, 2);
+    EXPECT_EQ(effectList.first->kind, LARGE_EXPLOSION);
 }
 
 TEST_F(GunshipTest, CruiserVanishesWhenTwoOfTheFirstThreeLanesAreHeld) {
@@ -545,7 +550,7 @@ TEST_F(GunshipTest, CruiserCirclesLeaningTowardTheShipThenRamsIt) {
     EXPECT_EQ(lowSwing, -8 * PX - 256);
     EXPECT_EQ(e.work0, 0);  // right of 280
     ASSERT_FALSE(shots.empty());
-    EXPECT_EQ(shots[0]->kind, 49);
+    EXPECT_EQ(shots[0]->kind, VIOLET_HEAVY_BOLT);
     EXPECT_EQ(shots[0]->angle, 512);
     EXPECT_EQ(shots[0]->work3, 48);
     hold(e, 279, -100);

@@ -24,7 +24,7 @@ TEST_F(FanCruiserTest, HoldsTheLaneItFliesIn) {
         SCOPED_TRACE(c.y);
         for (int32_t& b : spawnBlock) b = 0;
         enemyList.clear();
-        spawn(16, 380, c.y, 512);
+        spawn(stage2::FAN_CRUISER, 380, c.y, 512);
         frames(2);
         for (int g = 0; g < 3; ++g) EXPECT_EQ(spawnBlock[g], g == c.gate ? 10 : 0) << g;
     }
@@ -35,7 +35,7 @@ TEST_F(FanCruiserTest, HoldsTheLaneItFliesIn) {
 TEST_F(FanCruiserTest, FansWideningVolleysThenLeavesTowardTheShip) {
     // Short fire periods, so the whole series of volleys fits into the 100 frames.
     difficulty = SUPER_HARD;
-    GameObject& e = spawn(16, 380, 0, 512);
+    GameObject& e = spawn(stage2::FAN_CRUISER, 380, 0, 512);
     passUntil(e, [](GameObject& c) { return c.work0 == 1; });
     EXPECT_EQ(e.speed, -4);
     std::vector<int> volleys;
@@ -65,7 +65,7 @@ TEST_F(HeavyTest, CannonShipHoldsTheLaneItFliesIn) {
     };
     for (Case c : {Case{-150, 0}, {-61, 0}, {-60, 1}, {60, 1}, {61, 2}, {150, 2}}) {
         spawnBlock[0] = spawnBlock[1] = spawnBlock[2] = 0;
-        GameObject& e = spawn(16, 380, c.y, 512);
+        GameObject& e = spawn(stage3::CANNON_SHIP, 380, c.y, 512);
         enemyManager();
         for (int32_t g = 0; g < 3; ++g) EXPECT_EQ(spawnBlock[g], g == c.gate ? 10 : 0) << c.y << " gate " << g;
         e.state = STATE_FINISHED;
@@ -77,11 +77,11 @@ TEST_F(HeavyTest, CannonShipHoldsTheLaneItFliesIn) {
 // ship with the hull closed.
 TEST_F(HeavyTest, CannonShipFiresFiveShellsOnlyWhenOpenThenCharges) {
     stageNumber = 3;
-    GameObject& e = spawn(16, 380, 0, 512);
+    GameObject& e = spawn(stage3::CANNON_SHIP, 380, 0, 512);
     int32_t shells = 0;
     repeatUntil(e, [&](GameObject& s) {
         for (GameObject* b : firedInPass()) {
-            EXPECT_EQ(b->kind, 24);
+            EXPECT_EQ(b->kind, stage3::REAIMING_BLAST);
             EXPECT_EQ(s.partAngle[1], 384);
             EXPECT_EQ(s.partAngle[0], 612);
             EXPECT_EQ(b->x, s.x - 38 * PX);

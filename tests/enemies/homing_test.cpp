@@ -75,7 +75,7 @@ TEST_F(HomingTest, StageOneCraftFireAheadWhileWanderingButNeverOnEasy) {
                 EXPECT_EQ(e.work0, 1);
                 EXPECT_GE(e.frame % 80, 40);
                 EXPECT_EQ(e.frame % firePeriodA(16), 0);
-                EXPECT_EQ(b->kind, 30);
+                EXPECT_EQ(b->kind, BLUE_NEEDLE);
                 EXPECT_EQ(b->angle, 512);
                 EXPECT_EQ(b->x, e.x - 21 * PX);
                 EXPECT_EQ(b->y, e.y - 21 * PX);
@@ -98,7 +98,7 @@ TEST_F(HomingTest, StageOneCraftFireAheadWhileWanderingButNeverOnEasy) {
 
 TEST_F(HomingTest, StageFourMineKeepsItsHpScoresNothingAndThrowsTwoRings) {
     stageNumber = 4;
-    GameObject& m = *spawnObjectHp(13, enemyList, 0, -100 * PX, 300, 77);
+    GameObject& m = *spawnObjectHp(stage4::MINE, enemyList, 0, -100 * PX, 300, 77);
     frames(1);
     EXPECT_EQ(m.hp, 77);
     EXPECT_EQ(m.points, 0);
@@ -125,7 +125,7 @@ TEST_F(HomingTest, StageFourMineKeepsItsHpScoresNothingAndThrowsTwoRings) {
     auto ring = objects(enemyBulletList);
     ASSERT_EQ(ring.size(), 16u);
     for (size_t i = 0; i < ring.size(); ++i) {
-        EXPECT_EQ(ring[i]->kind, 3);
+        EXPECT_EQ(ring[i]->kind, BIG_ORB);
         EXPECT_EQ(ring[i]->angle, static_cast<int32_t>(64 + 128 * (i % 8)));
         EXPECT_EQ(ring[i]->work3, 12);
     }
@@ -135,7 +135,7 @@ TEST_F(HomingTest, StageFourMineKeepsItsHpScoresNothingAndThrowsTwoRings) {
 TEST_F(HomingTest, PodMissileHomesOnlyBetweenItsRunUpAndFrame320) {
     stageNumber = 4;
     ship().y = 150 * PX;
-    GameObject& e = *spawnObjectHp(16, enemyList, 200 * PX, -150 * PX, 0, 55);
+    GameObject& e = *spawnObjectHp(stage4::POD_MISSILE, enemyList, 200 * PX, -150 * PX, 0, 55);
     frames(1);
     EXPECT_EQ(e.hp, 55);
     EXPECT_EQ(e.points, 160);
@@ -185,7 +185,7 @@ TEST_F(HomingTest, SpinningDasherBrakesHoversFiringThenDashesAtTheShip) {
     repeatUntil(e, [&](GameObject& f) {
         for (GameObject* b : firedInPass()) {
             fireSteps.push_back(f.work0);
-            EXPECT_EQ(b->kind, 43);
+            EXPECT_EQ(b->kind, RAMPING_STAR);
             EXPECT_EQ(b->x, f.x);
         }
         if (f.work0 == 1 && hoverStart == 0) hoverStart = f.frame;
@@ -235,7 +235,7 @@ TEST_F(HomingTest, CirclingSpinnerCirclesByItsSideAndFiresATurningCross) {
             int32_t turns[] = {-256, 0, 256, -512};
             for (size_t i = 0; i < shots.size() && i < 4; ++i) {
                 EXPECT_EQ(shots[i]->angle, wrapAngle(f.angle + turns[i]));
-                EXPECT_EQ(shots[i]->kind, 43);
+                EXPECT_EQ(shots[i]->kind, RAMPING_STAR);
             }
             return f.work0 == 2;
         });
@@ -266,7 +266,7 @@ TEST_F(HomingTest, CreepingGunshipFiresSpreadsFromItsNoseThenDashes) {
             for (size_t i = 0; i < shots.size(); ++i) {
                 EXPECT_EQ(shots[i]->angle, wrapAngle(f.angle - 8 + 8 * static_cast<int32_t>(i)));
                 EXPECT_EQ(shots[i]->x, rotateOffsetX(f.x, -14, 0, f.angle));
-                EXPECT_EQ(shots[i]->kind, 27);
+                EXPECT_EQ(shots[i]->kind, GREEN_BOLT);
             }
         }
         return f.work0 == 1;
@@ -281,7 +281,7 @@ TEST_F(HomingTest, CreepingGunshipFiresSpreadsFromItsNoseThenDashes) {
 }
 
 TEST_F(HomingTest, SeekerKeepsItsCreatorsHpAndStopsTurningPastSpeed32) {
-    GameObject& e = *spawnObjectHp(24, enemyList, 250 * PX, -150 * PX, 500, 45);
+    GameObject& e = *spawnObjectHp(SEEKER, enemyList, 250 * PX, -150 * PX, 500, 45);
     frames(1);
     EXPECT_EQ(e.hp, 45);
     EXPECT_EQ(e.points, 45);
@@ -291,7 +291,7 @@ TEST_F(HomingTest, SeekerKeepsItsCreatorsHpAndStopsTurningPastSpeed32) {
         int32_t before = f.angle;
         for (GameObject* b : firedInPass()) {
             ++shots;
-            EXPECT_EQ(b->kind, 30);
+            EXPECT_EQ(b->kind, BLUE_NEEDLE);
             EXPECT_EQ(b->angle, f.angle);
             EXPECT_EQ(b->x, rotateOffsetX(f.x, -11, -5, f.angle));
         }
@@ -316,7 +316,9 @@ TEST_F(HomingTest, HomingMissilesOfStagesThreeAndFive) {
     for (const Case& c : cases) {
         enemyList.clear();
         stageNumber = c.stage;
-        GameObject& e = *spawnObjectHp(25, enemyList, 100 * PX, 0, 512, 33);
+        const int32_t kind =
+            c.stage == 3 ? int32_t{stage3::LAUNCHED_MISSILE} : int32_t{stage5::SMALL_MISSILE};
+        GameObject& e = *spawnObjectHp(kind, enemyList, 100 * PX, 0, 512, 33);
         frames(1);
         EXPECT_EQ(e.hp, c.hp);
         EXPECT_EQ(e.points, c.points);
@@ -401,7 +403,7 @@ TEST_F(HomingTest, StageSixCraftTurnsBackBelow150AndFiresOnlyWhileSlow) {
             ++fired;
             EXPECT_LE(e.speed, 7);
             EXPECT_EQ(e.frame % firePeriodA(8), 0);
-            EXPECT_EQ(b->kind, 44);
+            EXPECT_EQ(b->kind, VIOLET_NEEDLE);
         }
         EXPECT_EQ(e.angle, wrapAngle(angle + spinStep));
         spinStep = e.work1;
@@ -435,7 +437,7 @@ TEST_F(HomingTest, RisingPodStopsToFireLeftThenRisesAgain) {
         for (GameObject* b : firedInPass()) {
             ++shots;
             EXPECT_EQ(f.work0, 1);
-            EXPECT_EQ(b->kind, 36);
+            EXPECT_EQ(b->kind, stage3::WAITING_HUNTER);
             EXPECT_EQ(b->angle, 512);
             EXPECT_EQ(b->x, f.x);
             EXPECT_EQ(b->y, f.y + 12 * PX);

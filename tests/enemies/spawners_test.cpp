@@ -60,7 +60,7 @@ TEST_F(SpawnerTest, FormationSpawnerReleasesAVByParamThenVanishes) {
             EXPECT_EQ(m.kind, c.members[i].kind);
             EXPECT_EQ(m.x, (200 + c.members[i].dx) * PX);
             EXPECT_EQ(m.y, (20 + c.members[i].dy) * PX);
-            EXPECT_EQ(m.kind == 10 ? m.baseAngle : m.angle, c.param);
+            EXPECT_EQ(m.kind == SPAWNED_WEAVER ? m.baseAngle : m.angle, c.param);
         }
         frames(2);
         EXPECT_EQ(objects(enemyList).size(), 3u);
@@ -281,7 +281,7 @@ TEST_F(SpawnerTest, DropInsGiveWayToACarrierOrAnnounceThemselves) {
 
 TEST_F(SpawnerTest, BomberSlowsOverTheLeftHalfThenSpeedsOffDroppingBombs) {
     stageNumber = 5;
-    GameObject& e = *spawnObjectHp(16, enemyList, -400 * PX, -118 * PX, 512, 480);
+    GameObject& e = *spawnObjectHp(stage5::DROP_IN_BOMBER, enemyList, -400 * PX, -118 * PX, 512, 480);
     frames(1);
     EXPECT_EQ(e.hitHalfW, 15);
     EXPECT_EQ(e.hitOffX, 13);
@@ -314,7 +314,7 @@ TEST_F(SpawnerTest, BomberSlowsOverTheLeftHalfThenSpeedsOffDroppingBombs) {
 TEST_F(SpawnerTest, SweepingGunnerDivesBrakesSpraysAndTurnsBack) {
     stageNumber = 5;
     ship().y = 0;
-    GameObject& e = *spawnObjectHp(17, enemyList, -400 * PX, -232 * PX, 512, 480);
+    GameObject& e = *spawnObjectHp(stage5::DROP_IN_GUNNER, enemyList, -400 * PX, -232 * PX, 512, 480);
     frames(1);
     EXPECT_EQ(e.work1, 7);  // 232 / 30, fixed at the start
     EXPECT_EQ(e.hitHalfH, 24);

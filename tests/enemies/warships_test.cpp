@@ -19,7 +19,7 @@ struct Twin {
 };
 
 TEST_F(WarshipTest, EachHoldsItsSlotAndScoresNothing) {
-    for (const Twin& t : {Twin{27, 2}, Twin{28, 3}}) {
+    for (const Twin& t : {Twin{stage4::LOWER_WARSHIP, 2}, Twin{stage4::UPPER_WARSHIP, 3}}) {
         SCOPED_TRACE(t.kind);
         GameObject& w = spawn(t.kind, 380, 0, 512);
         frames(1);
@@ -38,7 +38,7 @@ TEST_F(WarshipTest, EachHoldsItsSlotAndScoresNothing) {
 TEST_F(WarshipTest, FiresTwiceAsManyBulletsOnceItsTwinIsGone) {
     for (bool twinAlive : {true, false}) {
         SCOPED_TRACE(twinAlive);
-        GameObject& w = spawn(27, 200, -100, 512);
+        GameObject& w = spawn(stage4::LOWER_WARSHIP, 200, -100, 512);
         size_t fired = 0;
         repeatUntil(w, [&](GameObject&) {
             spawnBlock[3] = twinAlive ? 20 : 0;
@@ -52,7 +52,7 @@ TEST_F(WarshipTest, FiresTwiceAsManyBulletsOnceItsTwinIsGone) {
 }
 
 TEST_F(WarshipTest, ChargesAcrossTheScreenEvery160FramesAndRamsHarderAbove) {
-    GameObject& w = spawn(28, 200, -100, 512);
+    GameObject& w = spawn(stage4::UPPER_WARSHIP, 200, -100, 512);
     int32_t top = 0;
     repeatUntil(w, [&](GameObject& e) {
         enemyManager();

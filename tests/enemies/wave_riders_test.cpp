@@ -98,7 +98,7 @@ TEST_F(RiderTest, WaveRiderFiresUpAndDownOnlyWhileSettled) {
         EXPECT_EQ(e.frame % firePeriodA(25), 2);
         const GameObject& up = *shots[before];
         const GameObject& down = *shots[before + 1];
-        EXPECT_EQ(up.kind, 12);
+        EXPECT_EQ(up.kind, DART);
         EXPECT_EQ(up.angle, 768);
         EXPECT_EQ(up.y, e.y - 22 * PX);
         EXPECT_EQ(down.angle, 256);
@@ -166,7 +166,7 @@ TEST_F(RiderTest, StackedRiderAimsAtTheShipWithARandomSpread) {
     frames(1);
     auto shots = objects(enemyBulletList);
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots[0]->kind, 28);
+    EXPECT_EQ(shots[0]->kind, GREEN_BIG_ORB);
     EXPECT_EQ(shots[0]->angle, wrapAngle(angleTo(e.x, e.y, ship().x, ship().y) + r % 32 - 16));
     EXPECT_EQ(randState, (saved * 214013u + 2531011u));
 }
@@ -273,7 +273,7 @@ TEST_F(RiderTest, LaunchingRiderFansItsReleasesAwayFromItsEdge) {
             EXPECT_GE(e.frame - lastStart, 12);
             EXPECT_LE(e.frame - lastStart, 15);
             const GameObject& craft = *enemyList.last;  // released during the pass
-            EXPECT_EQ(craft.kind, 30);
+            EXPECT_EQ(craft.kind, FAN_AIMER);
             EXPECT_EQ(craft.x, e.x);
             EXPECT_EQ(craft.y, e.y - 4 * PX);
         }
@@ -342,7 +342,7 @@ TEST_F(RiderTest, SplittingCarrierBobsWiderAsItComesLeftThenLeaves) {
             ++volleys;
             EXPECT_EQ(e.frame % firePeriodA(60), 2);
             for (size_t i = 0; i < 3; ++i) {
-                EXPECT_EQ(shots[before + i]->kind, 27);
+                EXPECT_EQ(shots[before + i]->kind, GREEN_BOLT);
                 EXPECT_EQ(shots[before + i]->angle, 480 + 32 * static_cast<int32_t>(i));
                 EXPECT_EQ(shots[before + i]->x, e.x - 20 * PX);
             }

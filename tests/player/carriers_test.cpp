@@ -74,9 +74,9 @@ TEST_F(CarrierTest, StopsThenIsDockableFor150FramesThenLeavesToTheRight) {
 
 TEST_F(CarrierTest, DockingWithNoPartTakesThePartAndTheCarrierVanishes) {
     GameObject& c = waitUntilDockable(*spawnCarrier(carrierList, -200 * PX, 0, 2));
-    ship().work0 = 30;
-    ship().work1 = 4;
-    ship().work2 = 1;
+    shipCharge(ship()) = 30;
+    shipChargedGlow(ship()) = 4;
+    shipRelease(ship()) = 1;
     bombTimer = 5;
     shipOnto(c);
     carrierManager();
@@ -85,7 +85,7 @@ TEST_F(CarrierTest, DockingWithNoPartTakesThePartAndTheCarrierVanishes) {
     EXPECT_EQ(previousWeapon, WEAPON_NONE);
     EXPECT_EQ(bombStock, 1);
     EXPECT_EQ(dockTimer, DOCK_FRAMES);
-    EXPECT_EQ(ship().work0 + ship().work1 + ship().work2 + bombTimer, 0);
+    EXPECT_EQ(shipCharge(ship()) + shipChargedGlow(ship()) + shipRelease(ship()) + bombTimer, 0);
     // The offer moves on past the new part.
     EXPECT_EQ(nextCarrier, 4);
     EXPECT_EQ(nextCarrier2, 1);

@@ -120,7 +120,7 @@ TEST_F(ShipTest, DamageWearsThePartAndKnocksItOff) {
     // The part drifts away as an enemy on the next update.
     hold(0, 1);
     ASSERT_NE(enemyList.first, nullptr);
-    EXPECT_EQ(enemyList.first->kind, 33);
+    EXPECT_EQ(enemyList.first->kind, LOST_PART);
     EXPECT_EQ(enemyList.first->angle, WEAPON_NEEDLE - 1);
     EXPECT_EQ(lostWeapon, -1);
 }

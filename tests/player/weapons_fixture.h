@@ -41,9 +41,9 @@ class WeaponsTest : public ::testing::Test {
     static void frame(int32_t input) {
         GameObject& s = ship();
         stageFrame += 1;
-        s.work1 = std::max(s.work1 - 1, 0);
-        if (s.work2 == 1) s.work0 = 0;
-        s.work2 = std::max(s.work2 - 1, 0);
+        shipChargedGlow(s) = std::max(shipChargedGlow(s) - 1, 0);
+        if (shipRelease(s) == 1) shipCharge(s) = 0;
+        shipRelease(s) = std::max(shipRelease(s) - 1, 0);
         chargeBlock = std::max(chargeBlock - 1, 0);
         bombTimer = std::max(bombTimer - 1, 0);
         bombEffectTimer = std::max(bombEffectTimer - 1, 0);

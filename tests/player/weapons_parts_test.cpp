@@ -59,10 +59,10 @@ TEST_F(PartsTest, NeedleFansOutSixNeedlesBesideTheGuns) {
 
 TEST_F(PartsTest, NeedleChargeStreamsForNinetyFramesInsteadOfTheGuns) {
     weapon = WEAPON_NEEDLE;
-    ship().work0 = 60;
+    shipCharge(ship()) = 60;
     frame(0);
-    EXPECT_EQ(ship().work2, 90);
-    EXPECT_EQ(ship().work0, 89);
+    EXPECT_EQ(shipRelease(ship()), 90);
+    EXPECT_EQ(shipCharge(ship()), 89);
     EXPECT_EQ(launched(4, 11, SHOT_NEEDLE_STREAM), (std::vector<int>{4, 8}));
     EXPECT_EQ(launched(12, 43, SHOT_NEEDLE_SPREAD), (std::vector<int>{12, 16, 20, 28, 32, 36}));
     EXPECT_EQ(shotAngle[36], 1024 - 130);
@@ -73,11 +73,11 @@ TEST_F(PartsTest, NeedleChargeStreamsForNinetyFramesInsteadOfTheGuns) {
         mainShots += !launched(0, 3, SHOT_MAIN).empty();
     }
     EXPECT_EQ(mainShots, 0);
-    EXPECT_EQ(ship().work0, 0);
-    EXPECT_EQ(ship().work2, 1);
+    EXPECT_EQ(shipCharge(ship()), 0);
+    EXPECT_EQ(shipRelease(ship()), 1);
     frame(INPUT_FIRE);
     EXPECT_EQ(launched(0, 3, SHOT_MAIN), std::vector<int>{0});
-    EXPECT_EQ(ship().work0, 0); // the streams still in flight hold the next charge back
+    EXPECT_EQ(shipCharge(ship()), 0); // the streams still in flight hold the next charge back
 }
 
 TEST_F(PartsTest, ThunderBurstIsEightVolleysOfSixTurningBolts) {
@@ -112,7 +112,7 @@ TEST_F(PartsTest, ThunderBoltsMoveWithTheShip) {
 
 TEST_F(PartsTest, ThunderChargeFiresSeventyFramesAndHoldsTheNormalFire) {
     weapon = WEAPON_THUNDER;
-    ship().work0 = 70;
+    shipCharge(ship()) = 70;
     frame(0);
     EXPECT_EQ(launched(60, 75, SHOT_THUNDER_CHARGE), std::vector<int>{60});
     EXPECT_EQ(shotDamage[60], 100);
@@ -125,7 +125,7 @@ TEST_F(PartsTest, ThunderChargeFiresSeventyFramesAndHoldsTheNormalFire) {
     }
     EXPECT_EQ(chargeShots, 35);
     EXPECT_EQ(mainShots, 0);
-    EXPECT_EQ(ship().work2, 1);
+    EXPECT_EQ(shipRelease(ship()), 1);
     frame(INPUT_FIRE);
     EXPECT_EQ(launched(0, 3, SHOT_MAIN), std::vector<int>{0});
     EXPECT_TRUE(launched(60, 75, SHOT_THUNDER_CHARGE).empty());

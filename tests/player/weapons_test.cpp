@@ -83,17 +83,17 @@ TEST_F(WeaponsTest, NoPartThrowsThePunchOnlyAfterAFullCharge) {
         ship().hp = c.energy;
         for (int f = 0; f < c.held; ++f)
             frame(INPUT_FIRE);
-        EXPECT_EQ(ship().work0, std::min(c.held, 40)) << c.held;
-        EXPECT_EQ(ship().work1 > 0, c.held - 40 < 10 && c.held >= 40) << c.held;
+        EXPECT_EQ(shipCharge(ship()), std::min(c.held, 40)) << c.held;
+        EXPECT_EQ(shipChargedGlow(ship()) > 0, c.held - 40 < 10 && c.held >= 40) << c.held;
         frame(0);
         if (c.expected < 0) {
             EXPECT_TRUE(rowIsFree(CHARGE_ROW)) << c.held;
-            EXPECT_EQ(ship().work0, 39);
+            EXPECT_EQ(shipCharge(ship()), 39);
         } else {
             EXPECT_EQ(shotType[CHARGE_ROW], c.expected) << c.held << " " << c.energy;
             EXPECT_EQ(shotStatus[CHARGE_ROW], SHOT_LASTING);
-            EXPECT_EQ(ship().work0, 0);
-            EXPECT_EQ(ship().work2, 0);
+            EXPECT_EQ(shipCharge(ship()), 0);
+            EXPECT_EQ(shipRelease(ship()), 0);
             EXPECT_EQ(gunCooldown[0], 4);
         }
     }
@@ -137,25 +137,25 @@ TEST_F(WeaponsTest, ChargeWaitsWhileTheChargedAttackFliesAndEightFramesMore) {
     while (!rowIsFree(CHARGE_ROW) && frames < 300) {
         frame(INPUT_FIRE);
         ++frames;
-        EXPECT_EQ(ship().work0, 0);
+        EXPECT_EQ(shipCharge(ship()), 0);
     }
     ASSERT_LT(frames, 300);
     for (int f = 1; f <= 7; ++f)
         frame(INPUT_FIRE);
-    EXPECT_EQ(ship().work0, 0);
+    EXPECT_EQ(shipCharge(ship()), 0);
     frame(INPUT_FIRE);
-    EXPECT_EQ(ship().work0, 1);
+    EXPECT_EQ(shipCharge(ship()), 1);
 }
 
 TEST_F(WeaponsTest, ReleaseIntoABusyChargeRowIsLost) {
     launchShot(CHARGE_ROW, SHOT_PUNCH, 0, 0, 0);
-    ship().work0 = 40;
+    shipCharge(ship()) = 40;
     frame(0);
-    EXPECT_EQ(ship().work2, 1);
-    EXPECT_EQ(ship().work0, 1);
+    EXPECT_EQ(shipRelease(ship()), 1);
+    EXPECT_EQ(shipCharge(ship()), 1);
     frame(0);
-    EXPECT_EQ(ship().work2, 0);
-    EXPECT_EQ(ship().work0, 0);
+    EXPECT_EQ(shipRelease(ship()), 0);
+    EXPECT_EQ(shipCharge(ship()), 0);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_F(TimelineTest, RecordsSharingATimeFireInTableOrder) {
     stepToPixel(dueAt(130));
     std::vector<const GameObject*> dropPoints;
     for (const GameObject* e : nodesOf(enemyList)) {
-        if (e->kind == 9) dropPoints.push_back(e);
+        if (e->kind == CARRIER_DROP) dropPoints.push_back(e);
     }
     ASSERT_EQ(dropPoints.size(), 4u);
     const int32_t ys[] = {-180, -60, 60, 180};
@@ -104,7 +104,7 @@ TEST_F(TimelineTest, GatedRecordIsLostNotPostponed) {
     auto upperFighters = [] {
         int n = 0;
         for (const GameObject* p = enemyList.first; p != nullptr; p = p->next) {
-            n += p->kind == 6 && p->y == -200 * ONE_PIXEL;
+            n += p->kind == TURNING_FIGHTER && p->y == -200 * ONE_PIXEL;
         }
         return n;
     };
@@ -134,7 +134,7 @@ TEST_F(TimelineTest, HoldDropsEverythingButTheMidBoss) {
     EXPECT_EQ(countNodes(signList), signsBefore);
     EXPECT_EQ(countNodes(enemyList), enemiesBefore);
     ASSERT_NE(bossList.last, nullptr);
-    EXPECT_EQ(bossList.last->kind, 5);
+    EXPECT_EQ(bossList.last->kind, MID_BOSS);
     EXPECT_EQ(bossList.last->x, 380 * ONE_PIXEL);
     EXPECT_EQ(bossList.last->angle, 512);
     // The dropped records were consumed: releasing the hold does not bring them back.
@@ -189,8 +189,8 @@ TEST_F(TimelineTest, RecordKindsDecode) {
 
 TEST_F(TimelineTest, NothingSpawnsOnceTheStageIsOver) {
     stagePhase = PHASE_OVER;
-    fireTimelineRecord({106, 380, 0, 512, 100});
-    fireTimelineRecord({1, 0, 0, 512, 100});
+    fireTimelineRecord({ENEMY + TURNING_FIGHTER, 380, 0, 512, 100});
+    fireTimelineRecord({BOSS_BODY, 0, 0, 512, 100});
     EXPECT_EQ(enemyList.first, nullptr);
     EXPECT_EQ(bossList.first, nullptr);
 }
@@ -225,7 +225,7 @@ TEST_F(TimelineTest, TimelineEndsAfterTheBossRecord) {
     stepToPixel(dueAt(475));
     const TimelineRow& row = stageTimeline(1);
     EXPECT_EQ(row[timelineCursor].kind, 0);
-    EXPECT_EQ(bossList.last->kind, 1);
+    EXPECT_EQ(bossList.last->kind, BOSS_BODY);
     EXPECT_EQ(bossList.last->y, 496 * ONE_PIXEL);
     const int32_t cursor = timelineCursor;
     stepToPixel(dueAt(600));

@@ -1,6 +1,11 @@
 // zx_stage's outline row and lint, on the stage scripts and on small faulty rows.
 #include "stage_lint.h"
 
+#include "bosses/boss_kinds.h"
+#include "effects/markers.h"
+#include "enemies/enemy_kinds.h"
+#include "stage/timeline.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +20,9 @@ TimelineRow rowOf(std::initializer_list<TimelineRecord> records) {
     std::copy(records.begin(), records.end(), row.begin());
     return row;
 }
+
+constexpr int32_t WEAVER = ENEMY + WEAVING_FIGHTER;  // record kind 105
+constexpr TimelineRecord BOSS_LAST{BOSS_BODY, 0, 0, 512, 95};
 
 // Each written stage prints the row of the outline table; an empty stage prints zeros.
 TEST(StageOutlineTest, StagesReadAsTheOutlineTableSays) {
@@ -36,13 +44,13 @@ TEST(StageOutlineTest, StagesReadAsTheOutlineTableSays) {
 }
 
 TEST(StageOutlineTest, SignsAreARunOnlyWhenUnbroken) {
-    const TimelineRow row = rowOf({{100002, 0, 0, 0, 90},
-                                   {100003, 0, 0, 0, 90},
-                                   {100004, 0, 0, 0, 90},
-                                   {100004, 0, 0, 0, 90},
-                                   {100006, 0, 0, 0, 90},
-                                   {2106, 380, 0, 512, 91},
-                                   {1, 0, 0, 512, 95}});
+    const TimelineRow row = rowOf({{SIGN + COMMANDER_PORTRAIT, 0, 0, 0, 90},
+                                   {SIGN + OPERATOR_PORTRAIT, 0, 0, 0, 90},
+                                   {SIGN + NAME_PLATE, 0, 0, 0, 90},
+                                   {SIGN + NAME_PLATE, 0, 0, 0, 90},
+                                   {SIGN + ESCAPED_MESSAGE, 0, 0, 0, 90},
+                                   {GATE_2 + ENEMY + TURNING_FIGHTER, 380, 0, 512, 91},
+                                   BOSS_LAST});
     EXPECT_EQ(outlineRow(3, row), "| 3 | 7 | 90..95 | 1 | 6 | 0/1/0/0 | 2, 3, 4\u00d72, 6 |");
 }
 
@@ -56,8 +64,9 @@ TEST(StageCheckTest, SoundScriptsAndEmptyStagesAreClean) {
 TEST(StageCheckTest, WhatASpawnerReleasesMustActToo) {
     // A formation spawner sends homing craft for a param above 0, weavers otherwise; in stage 5 only
     // the weavers act.
-    const std::vector<std::string> homing = checkTimeline(5, rowOf({{112, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}));
-    const std::vector<std::string> weavers = checkTimeline(5, rowOf({{112, 380, 0, 0, 90}, {1, 0, 0, 512, 95}}));
+    constexpr int32_t SPAWNER = ENEMY + FORMATION_SPAWNER;
+    const std::vector<std::string> homing = checkTimeline(5, rowOf({{SPAWNER, 380, 0, 512, 90}, BOSS_LAST}));
+    const std::vector<std::string> weavers = checkTimeline(5, rowOf({{SPAWNER, 380, 0, 0, 90}, BOSS_LAST}));
     ASSERT_EQ(homing.size(), weavers.size() + 1) << ::testing::PrintToString(homing);
     EXPECT_NE(::testing::PrintToString(homing).find(
                   "stage 5: record 0 (kind 112, time 90), released by enemy kind 12: enemy kind 13 has no behaviour in "
@@ -76,34 +85,37 @@ struct Fault {
 TEST(StageCheckTest, EachFaultIsOneLine) {
     const TimelineRow full = [] {
         TimelineRow row;
-        row.fill({105, 380, 0, 512, 90});
-        row.back() = {1, 0, 0, 512, 95};
+        row.fill({WEAVER, 380, 0, 512, 90});
+        row.back() = BOSS_LAST;
         return row;
     }();
     const Fault faults[] = {
-        {"time goes back", 1, rowOf({{105, 380, 0, 512, 92}, {105, 380, 0, 512, 91}, {1, 0, 0, 512, 95}}),
+        {"time goes back", 1, rowOf({{WEAVER, 380, 0, 512, 92}, {WEAVER, 380, 0, 512, 91}, BOSS_LAST}),
          "record 1 (kind 105, time 91): time 91 comes before the time 92 of the record above it"},
-        {"time before the first step", 1, rowOf({{105, 380, 0, 512, 79}, {1, 0, 0, 512, 95}}),
+        {"time before the first step", 1, rowOf({{WEAVER, 380, 0, 512, 79}, BOSS_LAST}),
          "comes before the stage's first step (time 80)"},
-        {"a boss before the end", 1, rowOf({{1, 0, 0, 512, 90}, {105, 380, 0, 512, 92}, {1, 0, 0, 512, 95}}),
+        {"a boss before the end", 1,
+         rowOf({{BOSS_BODY, 0, 0, 512, 90}, {WEAVER, 380, 0, 512, 92}, BOSS_LAST}),
          "record 0 (kind 1, time 90): the boss comes before the end of the list"},
-        {"no boss", 1, rowOf({{105, 380, 0, 512, 90}}), "record 0 (kind 105, time 90): the list ends without the boss"},
-        {"gated boss", 1, rowOf({{105, 380, 0, 512, 90}, {1001, 0, 0, 512, 95}}), "the list ends without the boss"},
+        {"no boss", 1, rowOf({{WEAVER, 380, 0, 512, 90}}),
+         "record 0 (kind 105, time 90): the list ends without the boss"},
+        {"gated boss", 1, rowOf({{WEAVER, 380, 0, 512, 90}, {GATE_1 + BOSS_BODY, 0, 0, 512, 95}}),
+         "the list ends without the boss"},
         {"no kind 0", 1, full, "no record of kind 0 ends the list"},
         {"record after the end", 1, [] {
-             TimelineRow row = rowOf({{1, 0, 0, 512, 95}});
-             row[5] = {105, 380, 0, 512, 96};
+             TimelineRow row = rowOf({BOSS_LAST});
+             row[5] = {WEAVER, 380, 0, 512, 96};
              return row;
          }(),
          "record 5 (kind 105, time 96): after the kind 0 that ends the list at record 1"},
-        {"inert enemy", 1, rowOf({{119, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}),
+        {"inert enemy", 1, rowOf({{119, 380, 0, 512, 90}, BOSS_LAST}),
          "record 0 (kind 119, time 90): enemy kind 19 has no behaviour in stage 1"},
-        {"inert boss-list kind", 1, rowOf({{2010, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}),
+        {"inert boss-list kind", 1, rowOf({{2010, 380, 0, 512, 90}, BOSS_LAST}),
          "boss-list kind 10 has no behaviour in stage 1"},
-        {"kind 0", 1, rowOf({{1000, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}), "places kind 0"},
-        {"sign out of range", 1, rowOf({{100011, 0, 0, 0, 90}, {1, 0, 0, 512, 95}}), "sign value 11 is outside 1..10"},
-        {"gate 5", 1, rowOf({{5106, 380, 0, 512, 90}, {1, 0, 0, 512, 95}}), "names gate 5; the gates are 1 to 4"},
-        {"no such kind", 1, rowOf({{200001, 0, 0, 0, 90}, {1, 0, 0, 512, 95}}), "no such record kind"},
+        {"kind 0", 1, rowOf({{1000, 380, 0, 512, 90}, BOSS_LAST}), "places kind 0"},
+        {"sign out of range", 1, rowOf({{100011, 0, 0, 0, 90}, BOSS_LAST}), "sign value 11 is outside 1..10"},
+        {"gate 5", 1, rowOf({{5106, 380, 0, 512, 90}, BOSS_LAST}), "names gate 5; the gates are 1 to 4"},
+        {"no such kind", 1, rowOf({{200001, 0, 0, 0, 90}, BOSS_LAST}), "no such record kind"},
     };
     for (const Fault& f : faults) {
         const std::vector<std::string> problems = checkTimeline(f.stage, f.row);
