@@ -3,8 +3,11 @@
 // missiles, and a generator of rubble that rolls along the ground.
 #include "stages/stage3/stage3.h"
 
+#include "bosses/boss_kinds.h"
 #include "bosses/boss_steps.h"
 #include "bosses/bosses.h"
+#include "enemies/enemy_kinds.h"
+#include "world/bullet_kinds.h"
 #include "world/game_values.h"
 #include "world/pressure.h"
 #include "world/spawn.h"
@@ -15,14 +18,15 @@ namespace zx {
 
 namespace {
 
-// The tank's steps (work0): rolling in, firing where it stopped, rolling away.
+// The tank's steps: rolling in, firing where it stopped, rolling away.
 constexpr int32_t ROLLING_IN = 0;
 constexpr int32_t FIRING = 1;
 constexpr int32_t ROLLING_AWAY = 2;
 constexpr int32_t TANK_TIME = 640;
 constexpr Offset TANK_TURRET{-27, -29};
-// Twelve volleys a cycle (work1): 0 to 5 fire one more shot each, wider and slower; the turret turns
-// after the seventh.
+// Twelve volleys a cycle: 0 to 5 fire one more shot each, wider and slower; the turret turns after
+// the seventh.
+constexpr Work<&GameObject::work1> volley;  // the next volley of the cycle
 constexpr int32_t VOLLEYS = 12;
 constexpr int32_t FIRING_VOLLEYS = 6;
 constexpr int32_t TURRET_STILL = 6;
@@ -44,65 +48,69 @@ void aimTurret(GameObject& t) {
 
 void tankVolley(GameObject& t) {
     const int32_t turret = t.partAngle[0];
-    const int32_t v = t.work1;
-    t.work1 = (t.work1 + 1) % VOLLEYS;
+    const int32_t v = volley(t);
+    volley(t) = (volley(t) + 1) % VOLLEYS;
     if (v >= FIRING_VOLLEYS) return;
     const int32_t mx = rotateOffsetX(t.x + t.partDx[0], -27, 2, turret);
     const int32_t my = rotateOffsetY(t.y + t.partDy[0], -27, 2, turret);
     for (int32_t i = 0; i <= v; ++i) {
-        fireBullet(enemyBulletList, mx, my, 35 - v, turret - 8 * v + 16 * i, 0, 0);
+        fireBullet(enemyBulletList, mx, my, 35 - v, turret - 8 * v + 16 * i, RAMPING_ORB, 0);
     }
 }
 
 void actTank(GameObject& t) {
-    if (t.work0 != ROLLING_AWAY && (t.frame > TANK_TIME || bossApproach == 1)) {
-        t.work0 = ROLLING_AWAY;
+    if (step(t) != ROLLING_AWAY && (t.frame > TANK_TIME || bossApproach == 1)) {
+        step(t) = ROLLING_AWAY;
         t.speed = 20;
     }
-    if (t.work0 == ROLLING_IN && t.x <= px(280)) {
+    if (step(t) == ROLLING_IN && t.x <= px(280)) {
         t.speed = 0;
-        t.work0 = FIRING;
+        step(t) = FIRING;
     }
     moveAlong(t, t.baseAngle);
-    if (t.work1 > TURRET_STILL) aimTurret(t);
+    if (volley(t) > TURRET_STILL) aimTurret(t);
     advanceFrame(t);
     // The treads roll back while it stands on the scrolling ground.
-    if (t.work0 == FIRING) {
+    if (step(t) == FIRING) {
         if (t.frame % 9 == 0) t.animFrame = t.animFrame == 0 ? 2 : t.animFrame - 1;
     } else if (t.frame % 6 == 0) {
         t.animFrame = t.animFrame == 2 ? 0 : t.animFrame + 1;
     }
-    if (t.work0 == FIRING && t.frame % firePeriodA(6) == 0) tankVolley(t);
+    if (step(t) == FIRING && t.frame % firePeriodA(6) == 0) tankVolley(t);
 }
 
 // The walker strides in for 20 frames, stands for 150 with its launcher raised, and strides away.
+constexpr Work<&GameObject::work1> stepTime;  // frames into striding in or standing
+constexpr Work<&GameObject::work2> launcherLift;
+
 constexpr int32_t STRIDING_IN = 0;
 constexpr int32_t STANDING = 1;
+constexpr int32_t STRIDING_AWAY = 2;
 constexpr int32_t STANDING_CELL = 6;
 constexpr int32_t LAUNCHER_UP = 14;
 
 void startWalker(GameObject& w) {
-    spawnAttachedAny(4, bossPartList, 0, 0, 512, &w);
+    spawnAttachedAny(stage3::WALKER_LAUNCHER, bossPartList, 0, 0, 512, &w);
     startBoss(w, {.hp = 450, .box1 = {25, 35}, .speed = 50, .turnsSprite = true});
     w.angle = w.baseAngle = 512;
 }
 
 void actWalker(GameObject& w) {
-    switch (w.work0) {
+    switch (step(w)) {
     case STRIDING_IN:
-        if (++w.work1 > 20) {
+        if (++stepTime(w) > 20) {
             w.speed = 0;
-            w.work0 = STANDING;
-            w.work1 = 0;
+            step(w) = STANDING;
+            stepTime(w) = 0;
         }
         break;
     case STANDING:
-        if (++w.work1 > 150) w.work0 = 2;
-        w.work2 = std::min(w.work2 + 1, LAUNCHER_UP);
+        if (++stepTime(w) > 150) step(w) = STRIDING_AWAY;
+        launcherLift(w) = std::min(launcherLift(w) + 1, LAUNCHER_UP);
         break;
     default:
         w.speed = 50;
-        w.work2 = std::max(w.work2 - 1, 0);
+        launcherLift(w) = std::max(launcherLift(w) - 1, 0);
         break;
     }
     moveAlong(w, w.baseAngle);
@@ -113,8 +121,8 @@ void actWalker(GameObject& w) {
     } else {
         animateOnFrame(w, 4, 6);
     }
-    if (w.work2 == LAUNCHER_UP && w.frame % firePeriodA(20) == 0) {
-        spawnObject(10, bossList, pointX(w, {-4, -18}), pointY(w, {-4, -18}), 700);
+    if (launcherLift(w) == LAUNCHER_UP && w.frame % firePeriodA(20) == 0) {
+        spawnObject(stage3::SHELL, bossList, pointX(w, {-4, -18}), pointY(w, {-4, -18}), 700);
     }
 }
 
@@ -134,7 +142,7 @@ void startShell(GameObject& s) {
 
 void actShell(GameObject& s) {
     if (s.frame > SHELL_FLIGHT) {
-        spawnObjectHp(25, enemyList, s.x, s.y, s.angle, s.hp);
+        spawnObjectHp(stage3::LAUNCHED_MISSILE, enemyList, s.x, s.y, s.angle, s.hp);
         s.state = STATE_FINISHED;
         return;
     }
@@ -156,8 +164,8 @@ void actGenerator(GameObject& g) {
     const auto* at = std::ranges::find(RUBBLE_FRAMES, g.frame);
     if (at == std::end(RUBBLE_FRAMES)) return;
     const int32_t picture = static_cast<int32_t>(at - std::begin(RUBBLE_FRAMES)) % 4;
-    spawnObject(19, bossList, px(330), px(163), picture);
-    spawnObject(19, bossList, px(340), px(177), picture + 4);
+    spawnObject(stage3::SCENERY_PIECE, bossList, px(330), px(163), picture);
+    spawnObject(stage3::SCENERY_PIECE, bossList, px(340), px(177), picture + 4);
     if (g.frame == RUBBLE_FRAMES[std::size(RUBBLE_FRAMES) - 1]) g.state = STATE_FINISHED;
 }
 
