@@ -61,10 +61,10 @@ void drawCharge(int y) {
     const GameObject& s = ship();
     drawImage(233, y, hudImages[1]);
     drawBox(236, y + 14, 388, y + 26, gaugeColour(), 0);
-    bool attacking = s.work2 > 0;
+    bool attacking = shipRelease(s) > 0;
     int32_t full = attacking ? releaseTime[weapon] : chargeTime[weapon];
-    bool loud = (s.work0 == chargeTime[weapon] || attacking) && stageFrame % 2 == 0;
-    drawBox(237, y + 15, 237 + s.work0 * CHARGE_BAR_LENGTH / full, y + 25, loud ? alarmColour() : gaugeColour(), 1);
+    bool loud = (shipCharge(s) == chargeTime[weapon] || attacking) && stageFrame % 2 == 0;
+    drawBox(237, y + 15, 237 + shipCharge(s) * CHARGE_BAR_LENGTH / full, y + 25, loud ? alarmColour() : gaugeColour(), 1);
 }
 
 void drawPart(int y) {

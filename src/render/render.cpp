@@ -145,10 +145,10 @@ void drawShip() {
         drawImage(x - 70, y - 24, shipImages[shipVariant ? 1 : 0][bank][(stageFrame / 2) % 2]);
         if (weapon > 0) drawImage(x - (weapon == WEAPON_DRILL ? 18 : 67), y - 36, cell(dockedImages, weapon - 1, bank));
     }
-    s.work4 = std::clamp(120 - nearestBulletDist, 0, 80);
-    if (s.work1 > 0) {
-        setBlendMode(BLEND_ADD, s.work1 * 25);
-        drawImageRotated(sx(s.x + s.hitOffX * ONE_PIXEL), sy(s.y + s.hitOffY * ONE_PIXEL), s.work1 * 2 / 10.0, 0.0,
+    shipAura(s) = std::clamp(120 - nearestBulletDist, 0, 80);
+    if (shipChargedGlow(s) > 0) {
+        setBlendMode(BLEND_ADD, shipChargedGlow(s) * 25);
+        drawImageRotated(sx(s.x + s.hitOffX * ONE_PIXEL), sy(s.y + s.hitOffY * ONE_PIXEL), shipChargedGlow(s) * 2 / 10.0, 0.0,
                          auraImages[0]);
         setBlendMode(BLEND_NONE, 0);
     }
@@ -162,8 +162,8 @@ void drawHintAndAura() {
     if (deathTimer >= 2) return;
     int x = sx(s.x), y = sy(s.y);
     if (stageOneHintTime() && stageFrame % 4 != 0) drawImage(x - 13, y + 15, hintImage);
-    if (hurtTimer >= 1 || (s.work4 <= 0 && !stageOneHintTime())) return;
-    if (s.work4 == 80 || stageFrame % 2 == 0) {
+    if (hurtTimer >= 1 || (shipAura(s) <= 0 && !stageOneHintTime())) return;
+    if (shipAura(s) == 80 || stageFrame % 2 == 0) {
         s.partFrame[0] += s.partFrame[1];
         if (s.partFrame[0] > 4) s.partFrame[1] = -1;
         if (s.partFrame[0] <= 1) s.partFrame[1] = 1;

@@ -1,5 +1,5 @@
-// Stage 3's home, the desert: its timeline, its boss, mid-boss and the kinds only it gives a
-// behaviour, registered in stages/stages.cpp.
+// Stage 3's home, the desert ruins: its timeline, its boss, mid-boss and the kinds only it
+// gives a behaviour, registered in stages/stages.cpp.
 #pragma once
 
 #include "stage/stage_content.h"
@@ -28,7 +28,6 @@ enum : int32_t {
     MINE_LAYER = 11,
     SPINNER = 12,
     HATCH = 13,  // 13 to 16, one per hatch
-    HATCH_COUNT = 4,
 };
 }  // namespace stage3
 

@@ -1,5 +1,5 @@
-// Stage 4's home, the sea under overcast: its timeline, its boss, mid-boss and the kinds only it gives a
-// behaviour, registered in stages/stages.cpp.
+// Stage 4's home, the iron fleet: its timeline, its boss, mid-boss and the kinds only it
+// gives a behaviour, registered in stages/stages.cpp.
 #pragma once
 
 #include "stage/stage_content.h"

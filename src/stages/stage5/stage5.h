@@ -1,5 +1,5 @@
-// Stage 5's home, the fortress on the plain: its timeline, its boss, mid-boss and the kinds only it gives a
-// behaviour, registered in stages/stages.cpp.
+// Stage 5's home, the night works: its timeline, its boss, mid-boss and the kinds only it
+// gives a behaviour, registered in stages/stages.cpp.
 #pragma once
 
 #include "stage/stage_content.h"

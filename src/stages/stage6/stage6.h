@@ -1,5 +1,5 @@
-// Stage 6's home, the machine core: its timeline, its boss, mid-boss and the kinds only it gives a
-// behaviour, registered in stages/stages.cpp.
+// Stage 6's home, the space fortress: its timeline, its boss, mid-boss and the kinds only it
+// gives a behaviour, registered in stages/stages.cpp.
 #pragma once
 
 #include "bosses/boss_kinds.h"
