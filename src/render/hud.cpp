@@ -88,10 +88,12 @@ constexpr int32_t TIME_BONUS_UNIT = 10000;
 constexpr int32_t bonusRate[4] = {5000, 10000, 15000, 20000};  // by difficulty
 
 // A fresh press of fire (after a release) skips the rest of the results once the repair is done.
+// A press in the last frames never sets the clock back, or a turbo button would hold the stage there.
 void readSkip() {
     int32_t bits = readMenuInput();
     if (!(bits & INPUT_FIRE)) confirmLatch = 0;
-    if (pressed(bits, INPUT_FIRE, confirmLatch) && stageClearTimer > SKIP_FROM && tallyCount <= 0) {
+    if (pressed(bits, INPUT_FIRE, confirmLatch) && stageClearTimer > SKIP_FROM && stageClearTimer < SKIP_TO &&
+        tallyCount <= 0) {
         stageClearTimer = SKIP_TO;
     }
 }

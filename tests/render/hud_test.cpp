@@ -276,7 +276,11 @@ TEST_F(HudTest, SkipOnlyAfter300WithTheTallyDoneAndOnAFreshPress) {
     results(1);
     EXPECT_EQ(stageClearTimer, 599);
     EXPECT_EQ(ship().hp, 69);
-    results(2);
+    // A turbo button, pressed again on every other frame, no longer sets the clock back.
+    for (int pad : {0, 0x10}) {
+        headless::setPad(pad);
+        results(1);
+    }
     EXPECT_EQ(stageClearTimer, 601);
 }
 

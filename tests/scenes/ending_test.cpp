@@ -33,24 +33,10 @@ TEST_F(EndingTest, TheStormTakesItsPlacesFromTheGamesGeneratorWhereTheGameLeftIt
     ASSERT_EQ(frames.size(), 801u);
     const uint32_t afterTheEnding = randState;
 
-    // The storm restarts explosions on even frames up to the fortress's fall, at the places drawn,
-    // and shows their first cell on the next frame for the first time.
-    std::vector<std::pair<int, int>> restarts;
-    for (size_t a = 51; a <= 201; a += 2) {
-        for (const headless::LogEntry& e : frames[a].log) {
-            bool storm = e.sheet == sheetPath(Sheet::baku8) || e.sheet == sheetPath(Sheet::baku9);
-            if (e.op == "rotated" && storm && e.srcX == 0 && e.srcY == 0) restarts.emplace_back(e.x, e.y);
-        }
-    }
+    std::vector<std::pair<int, int>> restarts = test::stormRestarts(frames);
     ASSERT_GT(restarts.size(), 30u);
-    randState = afterTheGame;
-    for (const auto& [x, y] : restarts) {
-        int32_t ex = rand() % 220 + 216;
-        int32_t ey = rand() % 150 + 142;
-        EXPECT_EQ(x, ex);
-        EXPECT_EQ(y, ey);
-    }
-    EXPECT_EQ(randState, afterTheEnding) << "two draws for each restart and no others";
+    EXPECT_EQ(test::expectStormDrawnFrom(afterTheGame, restarts), afterTheEnding)
+        << "two draws for each restart and no others";
 }
 
 TEST_F(EndingTest, ThePressSkipsOnlyTheHalfItIsMadeIn) {

@@ -13,11 +13,13 @@
 #include "world/input.h"
 #include "player/ship.h"
 #include "test_support.h"
+#include "world/random.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zx::test {
@@ -93,6 +95,38 @@ protected:
         return frames;
     }
 };
+
+// The places where the ending's storm restarted an explosion, in the order of its draws: a restart
+// on an even frame of the first half up to the fortress's fall shows its first cell for the first
+// time on the next frame. Frames are taken by their clock, so a run may hold frames of other scenes.
+inline std::vector<std::pair<int, int>> stormRestarts(const std::vector<SceneFrame>& endingFrames) {
+    std::vector<std::pair<int, int>> places;
+    for (const SceneFrame& f : endingFrames) {
+        const int32_t a = f.clock - 1;  // the first half's clock while the frame was drawn
+        if (a < 51 || a > 201 || a % 2 == 0) continue;
+        for (const headless::LogEntry& e : f.log) {
+            bool storm = e.sheet == sheetPath(Sheet::baku8) || e.sheet == sheetPath(Sheet::baku9);
+            if (e.op == "rotated" && storm && e.srcX == 0 && e.srcY == 0) places.emplace_back(e.x, e.y);
+        }
+    }
+    return places;
+}
+
+// The storm's places must be the generator's draws from `from`, x then y for each restart; returns
+// the generator's state after them (and leaves the generator there).
+inline uint32_t expectStormDrawnFrom(uint32_t from, const std::vector<std::pair<int, int>>& places) {
+    randState = from;
+    for (size_t i = 0; i < places.size(); ++i) {
+        int32_t x = rand() % 220 + 216;
+        int32_t y = rand() % 150 + 142;
+        if (places[i] != std::pair{x, y}) {
+            ADD_FAILURE() << "restart " << i << " of the storm at (" << places[i].first << ", " << places[i].second
+                          << "), drawn (" << x << ", " << y << ")";
+            break;
+        }
+    }
+    return randState;
+}
 
 // Fire held while the clock lies in [from, to].
 inline std::function<int(int32_t)> fireBetween(int32_t from, int32_t to) {
