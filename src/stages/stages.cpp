@@ -19,7 +19,7 @@ constexpr std::array<const StageContent*, STAGE_COUNT> STAGES{
 };
 
 constexpr TimelineRow EMPTY_TIMELINE{};
-constexpr StageContent NO_STAGE{&EMPTY_TIMELINE, {}, {}, {}};
+constexpr StageContent NO_STAGE{&EMPTY_TIMELINE, {}, {}, {}, {}, {}};
 
 }  // namespace
 

@@ -27,8 +27,16 @@ constexpr StageKind<PartHandler> PARTS[] = {
     {RIGHT_TURRET, {stage1Turret, true}},
 };
 
+// What its boss-list kinds release.
+constexpr StageRelease BOSS_RELEASES[] = {
+    {BOSS_BODY, {true, ARM_MISSILE}},
+    {BOSS_BODY, {true, POD}},
+    {MID_BOSS, {true, MID_BOSS_SECOND_FORM}},
+    {MID_BOSS_SECOND_FORM, {true, RECEDING_WRECK}},
+};
+
 }  // namespace
 
-constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS};
+constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS, {}, BOSS_RELEASES};
 
 }  // namespace zx::stage1

@@ -38,8 +38,24 @@ constexpr StageKind<PartHandler> PARTS[] = {
     {LAUNCHER, {stage2Launcher}},
 };
 
+// What its enemies release.
+constexpr StageRelease ENEMY_RELEASES[] = {
+    {LOOP_STREAM, {false, LOOPING_FIGHTER}},
+};
+
+// What its boss-list kinds release.
+constexpr StageRelease BOSS_RELEASES[] = {
+    {BOSS_BODY, {true, FREE_FRONT_POD}},
+    {BOSS_BODY, {true, FREE_REAR_POD}},
+    {BOSS_BODY, {true, FREE_LOWER_POD}},
+    {BOSS_BODY, {true, BOSS_MISSILE}},
+    {MID_BOSS, {true, MID_BOSS_SECOND_FORM}},
+    {MID_BOSS_SECOND_FORM, {true, RECEDING_WRECK}},
+    {CRUISER, {true, CRUISER}},
+};
+
 }  // namespace
 
-constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS};
+constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS, ENEMY_RELEASES, BOSS_RELEASES};
 
 }  // namespace zx::stage2

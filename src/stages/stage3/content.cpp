@@ -51,8 +51,27 @@ constexpr StageKind<PartHandler> PARTS[] = {
     {HATCH + 3, {stage3Hatch}},
 };
 
+// What its enemies release.
+constexpr StageRelease ENEMY_RELEASES[] = {
+    {SWOOP_STREAM, {false, SWOOPING_FIGHTER}},
+    {ROCK_RIDER, {false, ROCK}},
+};
+
+// What its boss-list kinds release.
+constexpr StageRelease BOSS_RELEASES[] = {
+    {BOSS_BODY, {true, HATCH_RELEASE}},
+    {BOSS_BODY, {true, SECOND_HATCH_RELEASE}},
+    {HATCH_RELEASE, {false, DROPPING_BOMB}},
+    {SECOND_HATCH_RELEASE, {false, RISING_POD}},
+    {MID_BOSS, {true, MID_BOSS_SECOND_FORM}},
+    {MID_BOSS_SECOND_FORM, {true, RECEDING_WRECK}},
+    {WALKER, {true, SHELL}},
+    {SHELL, {false, LAUNCHED_MISSILE}},
+    {SCENERY_GENERATOR, {true, SCENERY_PIECE}},
+};
+
 }  // namespace
 
-constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS};
+constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS, ENEMY_RELEASES, BOSS_RELEASES};
 
 }  // namespace zx::stage3

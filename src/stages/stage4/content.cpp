@@ -44,8 +44,25 @@ constexpr StageKind<PartHandler> PARTS[] = {
     {FLAME_THROWER, {stage4FlameThrower}},
 };
 
+// What its boss-list kinds release.
+constexpr StageRelease BOSS_RELEASES[] = {
+    {BOSS_BODY, {false, LOWER_WARSHIP}},
+    {BOSS_BODY, {false, UPPER_WARSHIP}},
+    {BOSS_BODY, {true, BOMB}},
+    {BOSS_BODY, {true, EMITTER}},
+    {BOMB, {false, MINE}},
+    {MID_BOSS, {true, MID_BOSS_SECOND_FORM}},
+    {MID_BOSS_SECOND_FORM, {true, RECEDING_WRECK}},
+    {BATTLESHIP, {true, SINKING_BOW}},
+    {BATTLESHIP, {true, SINKING_STERN}},
+    {BATTLESHIP, {true, BATTLESHIP_GUN}},
+    {BATTLESHIP, {true, SMALL_DROP_POD}},
+    {TRANSPORT, {true, DROP_POD}},
+    {DROP_POD, {false, POD_MISSILE}},
+};
+
 }  // namespace
 
-constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS};
+constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS, {}, BOSS_RELEASES};
 
 }  // namespace zx::stage4

@@ -44,8 +44,29 @@ constexpr StageKind<PartHandler> PARTS[] = {
     {TURRET, {stage5Turret}},
 };
 
+// What its enemies release.
+constexpr StageRelease ENEMY_RELEASES[] = {
+    {DROP_IN_BOMBER, {false, FALLING_BOMB}},
+};
+
+// What its boss-list kinds release.
+constexpr StageRelease BOSS_RELEASES[] = {
+    {BOSS_BODY, {true, HATCH_RELEASE}},
+    {BOSS_BODY, {true, FORTRESS_GUN}},
+    {HATCH_RELEASE, {false, SMALL_MISSILE}},
+    {TRAIN, {true, FRONT_CAR}},
+    {FRONT_CAR, {true, RECEDING_WRECK}},
+    {BATTLESHIP, {true, RUNNER}},
+    {BATTLESHIP, {true, SECOND_RUNNER}},
+    {BATTLESHIP, {true, SINKING_BOW}},
+    {BATTLESHIP, {true, SINKING_STERN}},
+    {BATTLESHIP, {true, BATTLESHIP_GUN}},
+    {RUNNER, {false, DROP_IN_BOMBER}},
+    {SECOND_RUNNER, {false, DROP_IN_GUNNER}},
+};
+
 }  // namespace
 
-constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS};
+constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS, ENEMY_RELEASES, BOSS_RELEASES};
 
 }  // namespace zx::stage5

@@ -49,8 +49,27 @@ constexpr StageKind<PartHandler> PARTS[] = {
     {CORNER_LIGHT, {stage6CornerLight}},
 };
 
+// What its enemies release.
+constexpr StageRelease ENEMY_RELEASES[] = {
+    {CIRCLING_LAUNCHER, {false, FADING_FIGHTER}},
+    {MID_BOSS_CRAFT, {false, MID_BOSS_CRAFT_SECOND_FORM}},
+};
+
+// What its boss-list kinds release.
+constexpr StageRelease BOSS_RELEASES[] = {
+    {BOSS_BODY, {false, ROTATING_FORTRESS}},
+    {DIRECTOR, {true, FLOOR_MACHINERY}},
+    {DIRECTOR, {true, FLOOR_MACHINERY + 1}},
+    {DIRECTOR, {true, FLOOR_MACHINERY + 2}},
+    {DIRECTOR, {true, FLOOR_MACHINERY + 3}},
+    {DIRECTOR, {true, FLOOR_MACHINERY + 4}},
+    {DIRECTOR, {true, FLOOR_MACHINERY + 5}},
+    {DIRECTOR, {true, FLOOR_MACHINERY + 6}},
+    {DIRECTOR, {true, BACKGROUND_SHIP}},
+};
+
 }  // namespace
 
-constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS};
+constexpr StageContent CONTENT{&TIMELINE, ENEMIES, BOSSES, PARTS, ENEMY_RELEASES, BOSS_RELEASES};
 
 }  // namespace zx::stage6
