@@ -14,21 +14,19 @@ namespace zx {
 
 namespace {
 
-using BossRelease = StageRelease;
-
 // What a kind releases in every stage; each stage's home lists what its own kinds release.
 constexpr std::array BOSS_RELEASES{
     // A small drop pod lands as the craft it carries, wherever it falls.
-    BossRelease{stage4::SMALL_DROP_POD, {false, SEEKER}},
-    BossRelease{stage6::BACKGROUND_SHIP, {true, stage6::LAUNCHED_CRAFT}},
-    BossRelease{stage6::BACKGROUND_SHIP, {true, stage6::INCOMING_SHOT}},
+    StageRelease{stage4::SMALL_DROP_POD, {false, SEEKER}},
+    StageRelease{stage6::BACKGROUND_SHIP, {true, stage6::LAUNCHED_CRAFT}},
+    StageRelease{stage6::BACKGROUND_SHIP, {true, stage6::INCOMING_SHOT}},
 };
 
 }  // namespace
 
 std::vector<Released> releasedByBoss(int32_t kind, int32_t stage) {
     std::vector<Released> out;
-    for (const BossRelease& r : BOSS_RELEASES) {
+    for (const StageRelease& r : BOSS_RELEASES) {
         if (r.kind == kind) out.push_back(r.released);
     }
     for (const StageRelease& r : stageContent(stage).bossReleases) {

@@ -3,6 +3,7 @@
 
 #include "enemies/enemies.h"
 #include "world/objects.h"
+#include "world/work.h"
 
 namespace zx {
 
@@ -33,10 +34,12 @@ void stackedRider(GameObject& e);      // stage2::STACKED_RIDER
 void rockRider(GameObject& e);         // stage3::ROCK_RIDER
 void launchingRider(GameObject& e);    // LAUNCHING_RIDER
 void splittingCarrier(GameObject& e);  // SPLITTING_CARRIER
-// The path riders share, also flown by the stage-2 cruisers: glide in until the baseline (work4)
-// lies inside the band (work1), settle, leave left; a sine bob of the amplitude on top, and the
-// ground carries it left. work0 is the step: 0 gliding, 1 settled, 2 leaving. Riders settle strictly
-// inside their band, cruisers on its edge already.
+// The path riders share, also flown by the stage-2 cruisers: glide in until the baseline lies
+// inside the band, settle, leave left; a sine bob of the amplitude on top, and the ground carries
+// it left. The step (work0) is 0 gliding, 1 settled, 2 leaving. Riders settle strictly inside
+// their band, cruisers on its edge already.
+constexpr Work<&GameObject::work1> bandHalfHeight;  // pixels
+constexpr Work<&GameObject::work4> baseline;
 enum class Band { edgeExcluded, edgeIncluded };
 void wavePath(GameObject& e, int32_t amplitude, int32_t phaseEvery, Band band = Band::edgeExcluded);
 

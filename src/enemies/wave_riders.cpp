@@ -17,10 +17,8 @@ namespace zx {
 
 namespace {
 
-constexpr Work<&GameObject::work1> bandHalfHeight;  // pixels
 constexpr Work<&GameObject::work2> bob;
 constexpr Work<&GameObject::work3> bobPhase;
-constexpr Work<&GameObject::work4> baseline;
 constexpr Work<&GameObject::work5> throwCount;      // rock rider
 constexpr Work<&GameObject::work5> releaseHeading;  // launching rider
 constexpr Work<&GameObject::work6> opening;         // launching rider: 1 while its opening runs

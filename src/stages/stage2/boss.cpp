@@ -800,10 +800,8 @@ void gunPodFire(GameObject& p, const GameObject& body) {
     gunBeat(p) = (gunBeat(p) + 1) % 17;
 }
 
-// The cruiser rides like a wave rider and keeps its path where the riders do: the band's half
-// height, its baseline and its step, settled while it holds its band. It fans one beat in 25.
-constexpr Work<&GameObject::work1> bandHalfHeight;
-constexpr Work<&GameObject::work4> baseline;
+// The cruiser rides like a wave rider and keeps its path in the riders' registers, settled while
+// it holds its band. It fans one beat in 25.
 constexpr Work<&GameObject::work5> fanBeat;
 constexpr int32_t SETTLED = 1;
 
